@@ -1,0 +1,88 @@
+#include "platform/FileReplacer.h"
+
+#include "platform/Win32.h"
+
+#include <fcntl.h>
+#include <io.h>
+#include <vector>
+
+namespace
+{
+
+std::error_code LastError()
+{
+    return {static_cast<int>(GetLastError()), std::system_category()};
+}
+
+// The name of an open file with its links followed; `openedAs` where the file system cannot tell.
+std::string FinalPath(HANDLE file, const std::string& openedAs)
+{
+    std::string path(GetFinalPathNameByHandleA(file, nullptr, 0, 0) + 1, '\0');
+    const DWORD length = GetFinalPathNameByHandleA(file, path.data(), static_cast<DWORD>(path.size()), 0);
+    return length > 0 && length < path.size() ? path.substr(0, length) : openedAs;
+}
+
+// As far as possible: some file systems have no access lists.
+void CopyPermissions(const std::string& from, const std::string& to)
+{
+    DWORD size = 0;
+    GetFileSecurityA(from.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &size);
+    std::vector<char> descriptor(size);
+    if (size > 0 && GetFileSecurityA(from.c_str(), DACL_SECURITY_INFORMATION, descriptor.data(), size, &size))
+        SetFileSecurityA(to.c_str(), DACL_SECURITY_INFORMATION, descriptor.data());
+}
+
+} // namespace
+
+std::error_code CFileReplacer::Open(const std::string& path)
+{
+    m_target = path;
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+    if (exists)
+    {
+        if (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))
+            return std::make_error_code(std::errc::permission_denied);
+        HANDLE old = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                 OPEN_EXISTING, 0, nullptr);
+        if (old == INVALID_HANDLE_VALUE)
+            return LastError();
+        const bool isDevice = GetFileType(old) != FILE_TYPE_DISK;
+        m_target = FinalPath(old, path);
+        CloseHandle(old);
+
+        if (isDevice)
+        {
+            m_file = std::fopen(path.c_str(), "w");
+            return m_file ? std::error_code() : Errno();
+        }
+    }
+
+    const std::string temporary = m_target.substr(0, m_target.find_last_of("\\/:") + 1) + TemporaryName();
+    const int descriptor = _open(temporary.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_TEXT | _O_NOINHERIT,
+                                 _S_IREAD | _S_IWRITE);
+    if (descriptor < 0)
+        return Errno();
+    m_temporary = temporary;
+    m_file = _fdopen(descriptor, "w");
+    if (!m_file)
+    {
+        _close(descriptor);
+        return std::make_error_code(std::errc::too_many_files_open);
+    }
+
+    if (exists)
+        CopyPermissions(m_target, m_temporary);
+    return {};
+}
+
+std::error_code CFileReplacer::SyncTemporary()
+{
+    return _commit(_fileno(m_file)) == 0 ? std::error_code() : Errno();
+}
+
+std::error_code CFileReplacer::RenameTemporary()
+{
+    const DWORD flags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+    return MoveFileExA(m_temporary.c_str(), m_target.c_str(), flags) ? std::error_code() : LastError();
+}
