@@ -22,7 +22,21 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
 endforeach()
 
 if(BUILD_TESTING)
+    set(BUILD_DRIVE Z:) # where Wine shows the files of the machine
     set(GOOGLETEST_SOURCE_DIR /usr/src/googletest CACHE PATH "GoogleTest's sources")
     set(INSTALL_GTEST OFF)
     add_subdirectory("${GOOGLETEST_SOURCE_DIR}" googletest EXCLUDE_FROM_ALL SYSTEM)
 endif()
+
+function(set_plugin_exports target def_file)
+    target_sources(${target} PRIVATE "${def_file}")
+endfunction()
+
+set(RESOURCE_FORMAT coff)
+
+function(set_plugin_resources target resources)
+    if(resources)
+        set_source_files_properties("${resources}" PROPERTIES EXTERNAL_OBJECT ON)
+        target_sources(${target} PRIVATE "${resources}")
+    endif()
+endfunction()

@@ -80,6 +80,11 @@ void CCollection::Clear()
     m_stopPtr = nullptr;
 }
 
+std::string CCollection::GetImageNameOf(const CImageObject& object) const
+{
+    return m_collectionObject.GetFeatureString(ImageNameFeature(object.GetFeatureInt(kFeatureOriginalImage)));
+}
+
 int CCollection::SetProgress(int stage, float percent)
 {
     if (!m_stagePtr || !m_percentPtr)

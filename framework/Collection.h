@@ -83,6 +83,8 @@ public:
     /// Its features are those of the whole collection.
     CImageObject* GetCollectionObject() { return &m_collectionObject; }
     CIniFile* GetSettings() { return &m_settings; }
+    /// The name of an object's source image; empty if the host gave it none.
+    std::string GetImageNameOf(const CImageObject& object) const;
 
     /// 1, or 0 with nothing written unless the host has set both targets.
     int SetProgress(int stage, float percent);

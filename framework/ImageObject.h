@@ -15,6 +15,9 @@ public:
     /// 0 or negative for an inverted box; clamped to the range of int.
     int Width() const;
     int Height() const;
+    /// Of an even side, the pixel just past the middle. Saved labels are matched by these.
+    int CentreX() const { return x0 + Width() / 2; }
+    int CentreY() const { return y0 + Height() / 2; }
 
     std::int32_t x0 = 0;
     std::int32_t x1 = 0;

@@ -17,6 +17,8 @@
 
 #else
 
+#include "platform/posix/Errors.h"
+#include "platform/posix/Libraries.h"
 #include "platform/posix/Runtime.h"
 #include "platform/posix/Types.h"
 

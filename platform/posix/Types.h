@@ -8,6 +8,15 @@ using BYTE = std::uint8_t;
 using WORD = std::uint16_t;
 using DWORD = std::uint32_t;
 using LONG = std::int32_t;
+using UINT = unsigned int;
+using INT_PTR = std::intptr_t;
+using UINT_PTR = std::uintptr_t;
+using LPVOID = void*;
+using LPSTR = char*;
+using LPCSTR = const char*;
+
+// x86-64 has one calling convention.
+#define WINAPI
 
 constexpr BOOL FALSE = 0;
 constexpr BOOL TRUE = 1;

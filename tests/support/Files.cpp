@@ -20,9 +20,7 @@ std::string Read(const std::string& path, std::ios::openmode mode)
 
 } // namespace
 
-CScratchFolder::CScratchFolder()
-    : m_previous(fs::current_path()),
-      m_path(fs::temp_directory_path() / ("nivra test " + std::to_string(std::random_device()())))
+CScratchFolder::CScratchFolder() : m_previous(fs::current_path()), m_path(TemporaryPath())
 {
     fs::create_directory(m_path);
     fs::current_path(m_path);
@@ -39,6 +37,13 @@ CScratchFolder::~CScratchFolder()
             fs::permissions(entry, fs::perms::owner_write, fs::perm_options::add, ignored);
     }
     fs::remove_all(m_path, ignored);
+}
+
+std::string TemporaryPath()
+{
+    std::random_device random;
+    return (fs::temp_directory_path() / ("nivra test " + std::to_string(random()) + std::to_string(random())))
+        .string();
 }
 
 void WriteBytes(const std::string& path, const std::string& bytes)

@@ -27,6 +27,9 @@ class CFileTest : public testing::Test
     CScratchFolder m_folder;
 };
 
+/// A name in the system's temporary folder that nothing has yet.
+std::string TemporaryPath();
+
 void WriteBytes(const std::string& path, const std::string& bytes);
 /// "<missing>" if there is no such file.
 std::string ReadBytes(const std::string& path);

@@ -1,0 +1,89 @@
+// The feature plug-in's entry point and exports. They may be called in any order and keep no state.
+#include "PlugIns/Features/Polar/PolarTransform.h"
+#include "framework/Collection.h"
+#include "platform/classlib/Debug.h"
+#include "platform/classlib/Extension.h"
+
+#include <algorithm>
+#include <new>
+
+namespace
+{
+
+constexpr int kFeaturePlugin = 4;
+constexpr int kStage = 4;
+constexpr char kPolar[] = "Polar";
+
+ExtensionModule g_module;
+
+int MaxRadius(CObjectList& objects)
+{
+    int radius = 0;
+    for (int k = 0; k < objects.Count(); ++k)
+        radius = std::max(radius, CPolarTransform::RadiusFor(objects.GetObject(k)->m_box));
+    return radius;
+}
+
+} // namespace
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID /*reserved*/)
+{
+    if (reason == DLL_PROCESS_ATTACH)
+    {
+        Trace("%s", "Polar.DLL Initializing!\n");
+        if (!InitExtensionModule(g_module, instance))
+            return FALSE;
+        new (std::nothrow) CResourceLink(g_module);
+    }
+    else if (reason == DLL_PROCESS_DETACH)
+    {
+        Trace("%s", "Polar.DLL Terminating!\n");
+        TermExtensionModule(g_module);
+    }
+    return TRUE;
+}
+
+extern "C" int GetType()
+{
+    return kFeaturePlugin;
+}
+
+/// Replaces the host's string by the version text.
+extern "C" int GetInfo(std::string& info)
+{
+    info = "Polar feature ($Revision: 1.4 $) (Debug)";
+    return 1;
+}
+
+/// There is nothing to set up.
+extern "C" int SetupDll(const char* /*hostFile*/)
+{
+    return 1;
+}
+
+/// Replaces each object's image by its polar image, read from source image 0 whatever image the
+/// object names, and marks the objects and the collection. It does not read the stop flag.
+/// Returns 1; or 0, with nothing changed, when there are objects but no source image.
+extern "C" int ExtractFeature(CCollection* collection)
+{
+    collection->SetProgress(kStage, 0);
+
+    CObjectList& objects = *collection->GetObjects();
+    const CImage* source = collection->GetImages()->GetImage(0);
+    const int count = objects.Count();
+    if (count > 0 && !source)
+        return 0;
+
+    CPolarTransform transform(MaxRadius(objects));
+    for (int k = 0; k < count; ++k)
+    {
+        CImageObject* object = objects.GetObject(k);
+        ASSERT(object);
+        *object->GetImage() = transform.Apply(*source, *object->GetMask(), object->m_box);
+        object->SetFeatureString("Transformed", kPolar);
+        collection->SetProgress(kStage, static_cast<float>(k * 100.0) / static_cast<float>(count));
+    }
+
+    collection->GetCollectionObject()->SetFeatureInt(kPolar, 1);
+    return 1;
+}

@@ -1,0 +1,11 @@
+// Macros, because resource scripts read them too.
+#pragma once
+
+#define LANG_ENGLISH 0x09
+#define SUBLANG_ENGLISH_US 0x01
+
+#define VS_VERSION_INFO 1
+#define VS_FFI_FILEFLAGSMASK 0x3F
+#define VS_FF_DEBUG 0x1
+#define VOS__WINDOWS32 0x4
+#define VFT_DLL 0x2

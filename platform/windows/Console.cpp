@@ -1,0 +1,62 @@
+#include "platform/Console.h"
+
+#include "platform/Win32.h"
+
+#include <atomic>
+
+namespace
+{
+
+volatile bool* g_interruptFlag = nullptr;
+std::atomic<bool> g_interrupted = false;
+HANDLE g_job = nullptr; // this process and its children
+
+BOOL WINAPI OnInterrupt(DWORD event)
+{
+    if (event != CTRL_C_EVENT)
+        return FALSE;
+    *g_interruptFlag = true;
+    if (g_interrupted.exchange(true))
+    {
+        TerminateJobObject(g_job, CONTROL_C_EXIT);
+        return FALSE; // without a job, the default handler ends at least this process
+    }
+    CancelIoEx(GetStdHandle(STD_INPUT_HANDLE), nullptr);
+    return TRUE;
+}
+
+bool IsConsole(DWORD standardHandle)
+{
+    DWORD mode = 0;
+    return GetConsoleMode(GetStdHandle(standardHandle), &mode);
+}
+
+} // namespace
+
+bool console::IsTerminal()
+{
+    return IsConsole(STD_ERROR_HANDLE);
+}
+
+void console::CatchInterrupt(volatile bool* flag)
+{
+    g_interruptFlag = flag;
+    g_job = CreateJobObjectA(nullptr, nullptr);
+    AssignProcessToJobObject(g_job, GetCurrentProcess());
+    SetConsoleCtrlHandler(OnInterrupt, TRUE);
+    SetConsoleCtrlHandler(nullptr, FALSE); // in case our parent had switched Ctrl-C off
+}
+
+std::optional<char> console::detail::ReadByte()
+{
+    char byte = 0;
+    DWORD count = 0;
+    if (g_interrupted || !ReadFile(GetStdHandle(STD_INPUT_HANDLE), &byte, 1, &count, nullptr) || count == 0)
+        return std::nullopt;
+    return byte;
+}
+
+bool console::detail::IsInputTerminal()
+{
+    return IsConsole(STD_INPUT_HANDLE);
+}

@@ -1,0 +1,37 @@
+#include "tests/support/Programs.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+void CProgram::Start(const Strings& command, const std::string& input)
+{
+    std::vector<char*> argv;
+    for (const std::string& word : command)
+        argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+
+    int ends[2];
+    ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+    ASSERT_EQ(write(ends[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+    m_process = m_id = fork();
+    if (m_id == 0)
+    {
+        setpgid(0, 0);
+        dup2(ends[0], STDIN_FILENO);
+        dup2(open(m_outPath.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600), STDOUT_FILENO);
+        dup2(open(m_errPath.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600), STDERR_FILENO);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(ends[0]);
+    m_input = ends[1];
+}
+
+int CProgram::WaitForExit()
+{
+    close(static_cast<int>(m_input));
+    int status = 0;
+    EXPECT_EQ(waitpid(static_cast<pid_t>(m_process), &status, 0), m_id);
+    return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+}
