@@ -1,5 +1,6 @@
 set(SYSTEM_DIR windows)
 set(CMAKE_SHARED_LIBRARY_PREFIX "")
+set(STANDALONE_LINK_OPTIONS -static)
 
 # Debian has no libtiff for Windows, so it is built once from the source package.
 set(tiff_dir "${PROJECT_BINARY_DIR}/tiff")
