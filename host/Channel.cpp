@@ -58,7 +58,8 @@ std::optional<std::vector<int>> AskForChoice(int objectCount)
 
 CChannel* CChannel::s_current = nullptr;
 
-CChannel::CChannel(CCollection& collection, bool& stopFlag) : m_collection(collection)
+CChannel::CChannel(CCollection& collection, bool& stopFlag)
+    : m_collection(collection), m_messageTimer(SetTimer(nullptr, 0, kRefreshMs, OnTimer))
 {
     s_current = this;
     collection.m_stagePtr = &m_stage;
@@ -71,6 +72,7 @@ CChannel::CChannel(CCollection& collection, bool& stopFlag) : m_collection(colle
 
 CChannel::~CChannel()
 {
+    KillTimer(nullptr, m_messageTimer);
     m_finished.set_value();
     if (m_display.joinable())
         m_display.join();
@@ -96,6 +98,13 @@ void CChannel::Mark(CCollection* marking)
     }
     for (const int number : *choice)
         objects.GetObject(number)->SetFeatureInt(kFeatureMarked, 1);
+}
+
+// Called while a plug-in waits for a program, which is when its messages are of most interest.
+void CChannel::OnTimer(HWND /*window*/, UINT /*message*/, UINT_PTR /*timer*/, DWORD /*time*/)
+{
+    if (s_current)
+        s_current->PrintMessages();
 }
 
 void CChannel::PrintMessages()

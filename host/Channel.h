@@ -17,12 +17,14 @@ public:
 
 private:
     static void Mark(CCollection* marking);
+    static void WINAPI OnTimer(HWND window, UINT message, UINT_PTR timer, DWORD time);
     void PrintMessages();
     void ShowProgressUntil(std::future<void> finished);
 
-    static CChannel* s_current; // the marking function gets no pointer of ours
+    static CChannel* s_current; // neither callback is given a pointer of ours
 
     CCollection& m_collection;
+    UINT_PTR m_messageTimer;
     int m_stage = 0;
     float m_percent = 0;
     std::promise<void> m_finished;

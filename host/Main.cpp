@@ -5,6 +5,7 @@
 #include "host/Plugin.h"
 #include "host/Results.h"
 #include "platform/Console.h"
+#include "platform/classlib/Application.h"
 
 #include <algorithm>
 
@@ -106,6 +107,7 @@ void Execute(const CommandLine& line)
 
 int main(int argc, char** argv)
 {
+    const CApplication application("plughost");
     try
     {
         Execute(ParseCommandLine({argv + 1, argv + argc}));

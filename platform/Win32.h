@@ -19,6 +19,8 @@
 
 #include "platform/posix/Errors.h"
 #include "platform/posix/Libraries.h"
+#include "platform/posix/Messages.h"
+#include "platform/posix/Processes.h"
 #include "platform/posix/Runtime.h"
 #include "platform/posix/Types.h"
 

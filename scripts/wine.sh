@@ -24,6 +24,8 @@ case ${1-} in
     wineserver --persistent
     # Wine's background programs start here, or they would hold a test's output open for ever.
     wine wineboot >"$build/wine.log" 2>&1 || { cat "$build/wine.log" >&2 && exit 1; }
+    # The display has no window manager, and Wine would wait two seconds for one at every window.
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >>"$build/wine.log" 2>&1
     "${@:2}"
     ;;
 *)

@@ -1,5 +1,7 @@
 #include "platform/Console.h"
 
+#include "platform/posix/Processes.h"
+
 #include <atomic>
 #include <csignal>
 #include <poll.h>
@@ -16,6 +18,7 @@ void OnInterrupt(int signal)
     *g_interruptFlag = true;
     if (!g_interrupted.exchange(true))
         return;
+    posix::KillLatestChild(); // or it would write its files when nobody expects it any more
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }

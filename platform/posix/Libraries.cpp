@@ -2,9 +2,11 @@
 
 #include "platform/posix/Errors.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <dlfcn.h>
 #include <map>
+#include <unistd.h>
 
 using posix::CPluginRegistration;
 
@@ -91,6 +93,15 @@ BOOL FreeLibrary(HMODULE module)
 FARPROC GetProcAddress(HMODULE module, LPCSTR name)
 {
     return reinterpret_cast<FARPROC>(dlsym(module, name));
+}
+
+DWORD GetModuleFileNameA(HMODULE /*module*/, LPSTR buffer, DWORD size)
+{
+    const ssize_t length = readlink("/proc/self/exe", buffer, size);
+    if (length < 0)
+        return posix::Fail(errno);
+    buffer[std::min<std::size_t>(length, size - 1)] = '\0';
+    return static_cast<DWORD>(length);
 }
 
 HRSRC FindResourceA(HMODULE module, LPCSTR name, LPCSTR type)

@@ -17,6 +17,8 @@ constexpr DWORD DLL_PROCESS_ATTACH = 1;
 HMODULE LoadLibraryA(LPCSTR path);
 BOOL FreeLibrary(HMODULE module);
 FARPROC GetProcAddress(HMODULE module, LPCSTR name);
+/// Of the program only: `module` must be null.
+DWORD GetModuleFileNameA(HMODULE module, LPSTR buffer, DWORD size);
 
 /// Resources are known by number only.
 inline LPCSTR MAKEINTRESOURCEA(WORD number)

@@ -1,6 +1,11 @@
 // Macros, because resource scripts read them too.
 #pragma once
 
+#define IDOK 1
+#define IDCANCEL 2
+#define IDYES 6
+#define IDNO 7
+
 #define LANG_ENGLISH 0x09
 #define SUBLANG_ENGLISH_US 0x01
 

@@ -14,12 +14,17 @@ using UINT_PTR = std::uintptr_t;
 using LPVOID = void*;
 using LPSTR = char*;
 using LPCSTR = const char*;
+using WPARAM = UINT_PTR;
+using LPARAM = INT_PTR;
+using LRESULT = INT_PTR;
+using HWND = struct Window*;
 
 // x86-64 has one calling convention.
 #define WINAPI
 
 constexpr BOOL FALSE = 0;
 constexpr BOOL TRUE = 1;
+constexpr int MAX_PATH = 260;
 
 struct BITMAPINFOHEADER
 {

@@ -1,0 +1,81 @@
+#include "PlugIns/DataBase/NIVRA/DataFiles.h"
+
+#include "framework/Helpers.h"
+
+#include <locale>
+#include <sstream>
+
+namespace
+{
+
+constexpr std::size_t kFieldWidth = 16;
+
+bool IsOneWord(const std::string& text)
+{
+    constexpr char kSpaces[] = " \t\v\f";
+    const std::size_t start = text.find_first_not_of(kSpaces);
+    return start != std::string::npos && text.find_first_of("\r\n") == std::string::npos &&
+           text.find_first_of(kSpaces, start) > text.find_last_not_of(kSpaces);
+}
+
+} // namespace
+
+std::string DimensionLine(const std::vector<std::string>& parameters)
+{
+    return std::to_string(parameters.size()) + '\n';
+}
+
+std::string ComponentField(const CImageObject& object, const std::string& parameter)
+{
+    std::string text = object.GetFeatureString(parameter);
+    if (!IsOneWord(text))
+        text = "x";
+    if (text.size() < kFieldWidth)
+        text.insert(0, kFieldWidth - text.size(), ' ');
+    return text += ' ';
+}
+
+std::string OnOneLine(const std::string& text)
+{
+    std::string line;
+    char previous = 0;
+    for (const char c : text)
+    {
+        if (c != '\n' || previous != '\r') // CR LF is one line break
+            line += c == '\r' || c == '\n' ? ' ' : c;
+        previous = c;
+    }
+    return line;
+}
+
+std::string PositionLine(const CCollection& collection, const CImageObject& object, const std::string& label)
+{
+    return OnOneLine(collection.GetImageNameOf(object)) +
+           FormatString(" %d %d ", object.m_box.CentreX(), object.m_box.CentreY()) + OnOneLine(label) + '\n';
+}
+
+std::optional<Position> ParsePositionLine(const std::string& line, const std::string& imageName)
+{
+    if (line.compare(0, imageName.size(), imageName) != 0)
+        return std::nullopt;
+
+    // Single blanks only: in a line that was set out in columns the label would take the padding along.
+    std::istringstream rest(line.substr(imageName.size()));
+    rest.imbue(std::locale::classic());
+    rest >> std::noskipws;
+    Position position;
+    position.imageName = imageName;
+    if (rest.get() != ' ' || !(rest >> position.x) || rest.get() != ' ' || !(rest >> position.y) ||
+        rest.get() != ' ')
+        return std::nullopt;
+    std::getline(rest, position.label);
+    return position;
+}
+
+std::optional<Position> ReadPositionWords(std::istream& words)
+{
+    Position position;
+    if (!(words >> position.imageName >> position.x >> position.y >> position.label))
+        return std::nullopt;
+    return position;
+}

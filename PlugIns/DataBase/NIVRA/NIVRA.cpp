@@ -1,0 +1,76 @@
+// The database plug-in's entry point and exports. They may be called in any order, keep no state,
+// and run on the caller's thread.
+#include "PlugIns/DataBase/NIVRA/Analysis.h"
+#include "PlugIns/DataBase/NIVRA/Config.h"
+#include "PlugIns/DataBase/NIVRA/ErrorBox.h"
+#include "PlugIns/DataBase/NIVRA/Training.h"
+#include "platform/classlib/Debug.h"
+#include "platform/classlib/Extension.h"
+
+#include <new>
+
+namespace
+{
+
+constexpr int kDatabasePlugin = 3;
+
+ExtensionModule g_module;
+
+} // namespace
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID /*reserved*/)
+{
+    if (reason == DLL_PROCESS_ATTACH)
+    {
+        Trace("%s", "NIVRA.DLL Initializing!\n");
+        if (!InitExtensionModule(g_module, instance))
+            return FALSE;
+        new (std::nothrow) CResourceLink(g_module);
+    }
+    else if (reason == DLL_PROCESS_DETACH)
+    {
+        Trace("%s", "NIVRA.DLL Terminating!\n");
+        TermExtensionModule(g_module);
+    }
+    return TRUE;
+}
+
+extern "C" int GetType()
+{
+    return kDatabasePlugin;
+}
+
+/// Replaces the host's string by the version text. The result 0 is no failure; hosts expect it.
+extern "C" int GetInfo(std::string& info)
+{
+    info = "NIVRA ver $Revision: 1.3 $ (Debug)";
+    return 0;
+}
+
+extern "C" int Init()
+{
+    return 1;
+}
+
+extern "C" int Done()
+{
+    return 1;
+}
+
+/// Trains a map on the collection's objects or places them on one, as the configuration file says
+/// that the collection's settings name. While a map program runs, the host's messages are pumped.
+/// Returns 1; or 0 after an error box or a stopped training, the features set until then staying.
+extern "C" int Analyze(CCollection* collection)
+{
+    collection->AddMessage("NIVRA is started");
+    collection->SetProgress(kTrainingStage, 0);
+
+    CIniFile store;
+    store.SetFileName(config::GetText(*collection->GetSettings(), config::kConfigPath));
+    store.Load();
+    if (store.GetSectionCount() == 0)
+        return FailWith("Empty configuration file");
+
+    return config::GetNumber(store, config::kCollect) != 0 ? TrainMap(collection, &store)
+                                                           : AnalyzeWithMap(collection, &store);
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "framework/Collection.h"
+
+constexpr int kTrainingStage = 3;
+
+/// Collection mode: gathers the objects' labels, saves them, and trains and labels the map.
+/// Returns 1; or 0 after an error box or a stop. The user-input file is only ever replaced whole.
+int TrainMap(CCollection* collection, const CIniFile* store);

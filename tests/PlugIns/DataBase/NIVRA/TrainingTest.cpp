@@ -1,0 +1,243 @@
+#include "tests/PlugIns/DataBase/NIVRA/Workflow.h"
+
+#include "tests/support/Images.h"
+
+namespace
+{
+
+using namespace testing;
+
+const std::string kSaved = "img.tif 15 22 a\nimg.tif 35 22 b\nimg.tif 55 22 c\n";
+const std::string kAllPrograms = "randinit vsom vsom qerror vcal ";
+
+class Training : public CWorkflowTest
+{
+protected:
+    Training() { Configure("NIVRA_COLLECT", "-1"); }
+
+    void OnMarking(std::function<void(CCollection&)> mark)
+    {
+        static std::function<void(CCollection&)> s_mark;
+        s_mark = std::move(mark);
+        m_collection.m_markCallback = [](CCollection* marking) { s_mark(*marking); };
+    }
+
+    void ForgetLabels()
+    {
+        for (int i = 0; i < 3; ++i)
+            Object(i).SetFeatureString("LabeledAs", "-");
+    }
+};
+
+TEST_F(Training, ThePluginDescribesItself)
+{
+    EXPECT_EQ(m_library.GetExports(), (Strings{"Analyze", "Done", "GetInfo", "GetType", "Init"}));
+    std::string info = "old";
+    EXPECT_EQ(m_library.Call<std::string&>("GetInfo", info), 0);
+    EXPECT_EQ(info, "NIVRA ver $Revision: 1.3 $ (Debug)");
+    EXPECT_EQ(std::tuple(m_library.Call("GetType"), m_library.Call("Init"), m_library.Call("Done")),
+              std::tuple(3, 1, 1));
+}
+
+TEST_F(Training, NeedsAConfiguration)
+{
+    WriteBytes("nivra.ini", "no section\n");
+    EXPECT_EQ(Analyze(), 0);
+    EXPECT_EQ(m_user.GetBoxes(), Strings{ErrorBox("Empty configuration file")});
+    EXPECT_THAT(m_collection.m_messages, ElementsAre("NIVRA is started"));
+    EXPECT_EQ(std::pair(m_stage, m_percent), std::pair(3, 0.0f));
+}
+
+TEST_F(Training, WritesBothFilesAndRunsThePrograms)
+{
+    Object(0).SetFeatureString("LabeledAs", "two\r\nlines");
+    Object(0).SetFeatureString("B", "12345678901234567");
+    Object(1).SetFeatureString("A", " 12.5 ");
+    Object(1).SetFeatureString("B", "1 2");
+    Object(2).SetFeatureString("A", "");
+    Object(2).SetFeatureString("B", "3\n");
+    Object(2).SetFeatureInt("OriginalImage", 9);
+    WriteBytes("qerror.says", "0.25");
+
+    EXPECT_EQ(Analyze(), 1);
+    EXPECT_EQ(ReadText("map.dat"), "2\n"
+                                   "               0 12345678901234567 two lines\n"
+                                   "           12.5                 x unkn\n"
+                                   "               x                x unkn\n");
+    EXPECT_EQ(ReadText("labels"), "img.tif 15 22 two lines\nimg.tif 35 22 unkn\n 55 22 unkn\n");
+    EXPECT_EQ(ReadText("calls"), kAllPrograms);
+    EXPECT_THAT(m_collection.m_messages,
+                ElementsAre("NIVRA is started", "Initializing map", "Traninig step 1", "Traninig step 2",
+                            "Quantization error: 0.25 per sample"));
+    EXPECT_EQ(std::pair(m_stage, m_percent), std::pair(3, 100.0f));
+    EXPECT_THAT(m_user.GetBoxes(), IsEmpty());
+}
+
+TEST_F(Training, MarksImageByImageAndLabelByLabel)
+{
+    Configure("L0", "a");
+    Configure("L1", "b");
+    WriteBytes("labels", kSaved);
+    m_collection.GetImages()->Add(MakeGreyImage({{7}}));
+    m_collection.GetCollectionObject()->SetFeatureString("Image1", "other.tif");
+    Object(0).SetFeatureInt("OriginalImage", 1);
+
+    // What each call is offered, and what it sets "Marked" to.
+    Strings offered;
+    std::deque<std::vector<int>> marks = {{1, 1}, {2, 1}, {0}, {1}};
+    OnMarking([&](CCollection& marking) {
+        std::string offer = std::to_string(RowsOf(*marking.GetImages()->GetImage(0))[0][0]);
+        for (int i = 0; i < marking.GetObjects()->Count(); ++i)
+        {
+            CImageObject& copy = *marking.GetObjects()->GetObject(i);
+            offer += ' ' + marking.GetImageNameOf(copy) + '#' + copy.GetFeatureString("Original_position") +
+                     '=' + copy.GetFeatureString("Marked");
+            copy.SetFeatureInt("Marked", marks.front()[i]);
+            if (marks.size() == 1)
+                copy.SetFeatureInt("Original_position", 3);
+        }
+        offered.push_back(offer);
+        marks.pop_front();
+    });
+
+    m_user.Answer(IDNO);
+    EXPECT_EQ(Analyze(), 1);
+    const std::string first = "0 img.tif#1=0 img.tif#2=0";
+    EXPECT_EQ(offered, (Strings{first, first, "7 other.tif#0=0", "7 other.tif#0=0"}));
+    EXPECT_EQ(Feature("LabeledAs"), (Strings{"-", "a", "b"}));
+    EXPECT_EQ(Feature("Marked"), Strings(3, "-"));
+    const std::string a = "SaveData setup Q12: Please, mark:\n\na\n\n objects";
+    const std::string b = "SaveData setup Q12: Please, mark:\n\nb\n\n objects";
+    EXPECT_EQ(m_user.GetBoxes(), (Strings{kSavedDataQuestion, a, b, a, b}));
+    EXPECT_THAT(m_collection.m_messages, Contains("Marking b").Times(2));
+}
+
+TEST_F(Training, ReadsSavedLabelsByLinesOrByWords)
+{
+    const std::pair<std::string, Strings> cases[] = {
+        {"img.tif 19.9 17.1 a\r\nimg.tif 40 22 b\r\nimg.tif 55 17 c\r\n", {"a", "-", "-"}},
+        {"IMG.tif 15 22 a\nimg.tif 35 22 b", {"-", "b", "-"}},
+        {"\nimg.tif\t15   22   a img.tif 35\n22 b\n\nimg.tif 55 22 c extra", {"a", "b", "c"}},
+        {"img.tif  15  22  a\nimg.tif  35  22  b\n", {"a", "b", "-"}},
+        {"img.tif 15 22 a\ngarbled\nimg.tif 55 22 c\n", {"a", "-", "c"}},
+        {"img.tif 15 22 a\nimg.tif 35 22", {"a", "-", "-"}},
+        {"img.tif 15 22 two words\n", {"two words", "-", "-"}},
+        {"", {"-", "-", "-"}},
+    };
+    for (const auto& [file, labels] : cases)
+    {
+        ForgetLabels();
+        WriteBytes("labels", file);
+        EXPECT_EQ(Analyze(), 1) << file;
+        EXPECT_EQ(Feature("LabeledAs"), labels) << file;
+    }
+}
+
+TEST_F(Training, GetsBackEveryLabelThatItWrote)
+{
+    const Strings labels = {"", " red  cell ", "12"};
+    for (const char* imageName : {"my picture 1 2.tif", "", "line\nbreak"})
+    {
+        std::remove("labels");
+        m_collection.GetCollectionObject()->SetFeatureString("Image0", imageName);
+        for (int i = 0; i < 3; ++i)
+            Object(i).SetFeatureString("LabeledAs", labels[i]);
+        EXPECT_EQ(Analyze(), 1);
+        ForgetLabels();
+        EXPECT_EQ(Analyze(), 1);
+        EXPECT_EQ(Feature("LabeledAs"), labels);
+    }
+}
+
+TEST_F(Training, RefusesSavedDataOfAnotherPicture)
+{
+    m_collection.GetCollectionObject()->SetFeatureString("Image0", "");
+    Object(1).m_box = {}; // would match a record that is missing, were that read as zeros
+    WriteBytes("labels", "img.tif 15 22 a\n");
+    EXPECT_EQ(Analyze(), 0);
+    EXPECT_EQ(m_user.GetBoxes(),
+              (Strings{kSavedDataQuestion, ErrorBox("Saved data does not match the objects")}));
+    EXPECT_EQ(ReadBytes("labels"), "img.tif 15 22 a\n");
+    EXPECT_EQ(ListFolder(), (Strings{"labels", "nivra.ini", "pak"}));
+}
+
+TEST_F(Training, AStopKeepsTheSavedLabels)
+{
+    WriteBytes("labels", kSaved);
+    Configure("L0", "new");
+    OnMarking([&](CCollection& marking) {
+        for (int i = 0; i < 3; ++i)
+            marking.GetObjects()->GetObject(i)->SetFeatureInt("Marked", 1);
+        m_stop = true;
+    });
+    m_user.Answer(IDNO);
+    EXPECT_EQ(Analyze(), 0);
+    EXPECT_EQ(Feature("LabeledAs"), (Strings{"new", "-", "-"}));
+    EXPECT_EQ(ReadText("map.dat"), "<missing>");
+
+    EXPECT_EQ(Analyze(), 0);
+    EXPECT_EQ(ReadText("map.dat"), "2\n               0 ");
+
+    StopAtFirstProgress();
+    EXPECT_EQ(Analyze(), 0);
+    EXPECT_EQ(m_percent, 20);
+    EXPECT_EQ(m_user.GetBoxes(), Strings{kSavedDataQuestion});
+    EXPECT_EQ(ReadBytes("labels"), kSaved);
+    EXPECT_EQ(ListFolder(), (Strings{"labels", "map.dat", "nivra.ini", "pak"}));
+}
+
+TEST_F(Training, FilesThatCannotBeOpenedKeepTheSavedLabels)
+{
+    const auto expectFailure = [&](const std::string& text) {
+        EXPECT_EQ(Analyze(), 0);
+        EXPECT_EQ(m_user.GetBoxes(), (Strings{kSavedDataQuestion, ErrorBox(text)}));
+        EXPECT_EQ(ReadBytes("labels") + ReadText("calls"), kSaved + "<missing>");
+    };
+    WriteBytes("labels", kSaved);
+    std::filesystem::create_directory("map.dat");
+    expectFailure("Couldn't open file to save output data ");
+    SetReadOnly("labels");
+    expectFailure("Couldn't open file to save positions of the objects");
+    Configure("NIVRA_USER_IN", "pak");
+    expectFailure("Can not open saved data file");
+}
+
+TEST_F(Training, ACollectionWithoutObjectsKeepsTheSavedLabels)
+{
+    WriteBytes("labels", kSaved);
+    Configure("SOM_PAK_DIR", BIN_DIR "/som");
+    for (const auto& [key, value] : {std::pair{"NIVRA_NODE_X", "2"},
+                                     {"NIVRA_NODE_Y", "2"},
+                                     {"NIVRA_TOPOL", "hexa"},
+                                     {"NIVRA_NEIGH", "bubble"}})
+        Configure(key, value);
+    m_collection.GetObjects()->Clear();
+    m_user.Answer(IDNO);
+    EXPECT_EQ(Analyze(), 0);
+    EXPECT_THAT(m_user.GetBoxes(), ElementsAre(kSavedDataQuestion, HasSubstr("holds no vector")));
+    EXPECT_EQ(ReadBytes("labels"), kSaved);
+}
+
+TEST_F(Training, StopsAtAFailedProgramButForQerror)
+{
+    const std::tuple<std::string, int, std::string, float> cases[] = {
+        {"randinit.fail", 0, "randinit ", 40},
+        {"vsom.crash", 0, "randinit vsom ", 70},
+        {"vcal.fail", 0, kAllPrograms, 90},
+        {"qerror.fail", 1, kAllPrograms, 100},
+    };
+    for (const auto& [fault, result, calls, percent] : cases)
+    {
+        std::remove("labels");
+        WriteBytes(fault, "");
+        EXPECT_EQ(Analyze(), result);
+        EXPECT_EQ(ReadText("calls"), calls);
+        EXPECT_EQ(m_percent, percent);
+        EXPECT_THAT(m_user.GetBoxes(), ElementsAre(StartsWith(ErrorBox("Problem with executing: pak/"))));
+        std::remove(fault.c_str());
+    }
+    EXPECT_EQ(m_collection.m_messages.back(),
+              "Quantization error: !Error of REDIRECTION!Program ended with exit code 3   per sample");
+}
+
+} // namespace

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/Win32.h"
+#include "tests/support/Programs.h"
+
+#include <deque>
+#include <functional>
+
+/// A scripted user. On Windows it works the real windows from another thread; on Linux it types.
+///
+/// It closes a box with only OK by itself. When its steps have run out, it answers a question with
+/// Yes and cancels any dialog. Steps that are left over fail the test.
+class CUser
+{
+public:
+    /// IDYES or IDNO.
+    CUser& Answer(int button) { return Add({Step::kAnswer, button}); }
+    /// Gives these numbers to plughost's marking function.
+    CUser& Mark(const std::string& numbers) { return Add({Step::kMark, 0, numbers}); }
+
+    /// Attends to `action`, which runs on this thread.
+    void Attend(const std::function<void()>& action);
+    Outcome Run(const Strings& command);
+
+    /// The boxes of the last Attend() or Run(), each as "caption: text".
+    const Strings& GetBoxes() const { return m_boxes; }
+
+    struct Step
+    {
+        enum Kind
+        {
+            kAnswer,
+            kMark,
+        };
+
+        Kind kind;
+        int id = 0;
+        std::string text = {};
+    };
+
+private:
+    CUser& Add(Step step)
+    {
+        m_steps.push_back(std::move(step));
+        return *this;
+    }
+
+    std::deque<Step> m_steps;
+    Strings m_boxes;
+};

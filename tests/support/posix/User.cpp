@@ -1,0 +1,76 @@
+#include "tests/support/User.h"
+
+#include "platform/Win32.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <utility>
+
+namespace
+{
+
+using Step = CUser::Step;
+
+std::string LineFor(const Step& step)
+{
+    switch (step.kind)
+    {
+    case Step::kAnswer:
+        return step.id == IDYES ? "y" : "n";
+    default:
+        return step.text;
+    }
+}
+
+std::string Keystrokes(const std::deque<Step>& steps)
+{
+    std::string input;
+    for (const Step& step : steps)
+        input += LineFor(step) + '\n';
+    return input;
+}
+
+Strings BoxesIn(const std::string& screen)
+{
+    Strings boxes;
+    for (std::size_t start = 0; (start = screen.find("\n=== ", start)) != std::string::npos;)
+    {
+        const std::size_t text = screen.find(" ===\n", start);
+        const std::size_t end = screen.find("\n===\n", text);
+        boxes.push_back(screen.substr(start + 5, text - start - 5) + ": " +
+                        screen.substr(text + 5, end - text - 5));
+        start = end;
+    }
+    return boxes;
+}
+
+} // namespace
+
+void CUser::Attend(const std::function<void()>& action)
+{
+    int keyboard[2];
+    ASSERT_EQ(pipe2(keyboard, O_CLOEXEC), 0);
+    const std::string input = Keystrokes(std::exchange(m_steps, {}));
+    ASSERT_EQ(write(keyboard[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+    close(keyboard[1]);
+    const int realInput = dup(STDIN_FILENO);
+    dup2(keyboard[0], STDIN_FILENO);
+
+    testing::internal::CaptureStderr();
+    action();
+    const std::string screen = testing::internal::GetCapturedStderr();
+    m_boxes = BoxesIn(screen);
+
+    char unread = 0;
+    EXPECT_EQ(read(keyboard[0], &unread, 1), 0) << "steps are left over after:\n" << screen;
+    dup2(realInput, STDIN_FILENO);
+    close(realInput);
+    close(keyboard[0]);
+}
+
+Outcome CUser::Run(const Strings& command)
+{
+    Outcome outcome = RunProgram(command, Keystrokes(std::exchange(m_steps, {})));
+    m_boxes = BoxesIn(outcome.err);
+    return outcome;
+}
