@@ -17,6 +17,8 @@
 
 #else
 
+#include "platform/posix/Choosers.h"
+#include "platform/posix/Dialogs.h"
 #include "platform/posix/Errors.h"
 #include "platform/posix/Libraries.h"
 #include "platform/posix/Messages.h"

@@ -25,6 +25,11 @@ CApplication& CApplication::Current()
     return *g_current;
 }
 
+int CApplication::ShowMessage(const char* text, UINT type) const
+{
+    return MessageBoxA(GetActiveWindow(), text, m_name.c_str(), type);
+}
+
 bool CApplication::PumpMessage()
 {
     MSG message = {};

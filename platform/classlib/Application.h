@@ -19,6 +19,9 @@ public:
 
     const std::string& GetName() const { return m_name; }
 
+    /// A message box that the active window owns, with the name as its caption.
+    int ShowMessage(const char* text, UINT type) const;
+
     /// Takes one message from the thread's queue and dispatches it. False for the request to quit.
     virtual bool PumpMessage();
 

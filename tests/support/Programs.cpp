@@ -27,7 +27,9 @@ std::string SamplePath(const std::string& name)
 CProgram::CProgram(const Strings& command, const std::string& input)
     : m_outPath(TemporaryPath()), m_errPath(TemporaryPath())
 {
-    Start(command, input);
+    Start(command);
+    if (!input.empty())
+        Type(input);
 }
 
 void CProgram::WaitForOutput(const std::string& text) const

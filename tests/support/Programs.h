@@ -30,13 +30,14 @@ public:
 
     /// On Linux also the number of its process group.
     int GetId() const { return m_id; }
+    void Type(const std::string& input) const;
     /// Until either output holds `text`.
     void WaitForOutput(const std::string& text) const;
     Outcome Wait();
 
 private:
     // Written once for each system.
-    void Start(const Strings& command, const std::string& input);
+    void Start(const Strings& command);
     int WaitForExit();
 
     std::string m_outPath;

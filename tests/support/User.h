@@ -18,6 +18,17 @@ public:
     /// Gives these numbers to plughost's marking function.
     CUser& Mark(const std::string& numbers) { return Add({Step::kMark, 0, numbers}); }
 
+    /// In a file or folder chooser.
+    CUser& Choose(const std::string& path) { return Add({Step::kChoose, 0, path}); }
+    CUser& KeepOffered() { return Add({Step::kChoose}); }
+    /// Only where nothing is on offer.
+    CUser& CancelChooser() { return Add({Step::kCancelChooser}); }
+
+    /// In the setup dialog, by control identifier. Items count from 0.
+    CUser& Type(int id, const std::string& text) { return Add({Step::kType, id, text}); }
+    CUser& Pick(int id, int item) { return Add({Step::kPick, id, {}, item}); }
+    CUser& Press(int id) { return Add({Step::kPress, id}); }
+
     /// Attends to `action`, which runs on this thread.
     void Attend(const std::function<void()>& action);
     Outcome Run(const Strings& command);
@@ -31,11 +42,17 @@ public:
         {
             kAnswer,
             kMark,
+            kChoose,
+            kCancelChooser,
+            kType,
+            kPick,
+            kPress,
         };
 
         Kind kind;
         int id = 0;
         std::string text = {};
+        int item = 0;
     };
 
 private:
@@ -48,3 +65,6 @@ private:
     std::deque<Step> m_steps;
     Strings m_boxes;
 };
+
+/// The full path of an empty folder, with a blank in its name, that the folder browser can select.
+std::string MakeBrowsableFolder();

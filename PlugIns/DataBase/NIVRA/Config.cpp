@@ -32,6 +32,23 @@ std::vector<std::string> GetList(const CIniFile& store, List list)
     return items;
 }
 
+void RemoveAllKeys(CIniFile& store)
+{
+    while (store.GetKeyCount(kSection) > 0)
+        store.RemoveKey(kSection, store.GetKeyName(kSection, 0));
+}
+
+void SetText(CIniFile& store, const char* key, const std::string& text)
+{
+    store.SetString(kSection, key, text, true);
+}
+
+void SetList(CIniFile& store, List list, const std::vector<std::string>& items)
+{
+    for (std::size_t i = 0; i < items.size(); ++i)
+        store.SetString(kSection, ItemKey(list, i), items[i], true);
+}
+
 std::string DataPath(const CIniFile& store)
 {
     return GetText(store, kMap) + ".dat";

@@ -41,6 +41,12 @@ int GetNumber(const CIniFile& store, const char* key);
 /// Up to the first index that is missing. An empty value is an item too.
 std::vector<std::string> GetList(const CIniFile& store, List list);
 
+/// The section keeps its place in the file.
+void RemoveAllKeys(CIniFile& store);
+void SetText(CIniFile& store, const char* key, const std::string& text);
+/// For a list that the store does not hold yet.
+void SetList(CIniFile& store, List list, const std::vector<std::string>& items);
+
 /// The files that go with the map: its whole name and a suffix.
 std::string DataPath(const CIniFile& store);
 std::string ResultPath(const CIniFile& store);

@@ -3,6 +3,7 @@
 #include "PlugIns/DataBase/NIVRA/Analysis.h"
 #include "PlugIns/DataBase/NIVRA/Config.h"
 #include "PlugIns/DataBase/NIVRA/ErrorBox.h"
+#include "PlugIns/DataBase/NIVRA/Setup.h"
 #include "PlugIns/DataBase/NIVRA/Training.h"
 #include "platform/classlib/Debug.h"
 #include "platform/classlib/Extension.h"
@@ -55,6 +56,14 @@ extern "C" int Init()
 extern "C" int Done()
 {
     return 1;
+}
+
+/// Lets the user choose and edit the configuration file, and records its path in `hostFile`, the
+/// host's plug-in file. Returns 1, whatever the user cancels; or 0 for a null `hostFile`, and after
+/// an error box for one that could not be saved and is left as it was.
+extern "C" int SetupDll(const char* hostFile)
+{
+    return hostFile ? RunSetup(hostFile) : 0;
 }
 
 /// Trains a map on the collection's objects or places them on one, as the configuration file says

@@ -1,10 +1,11 @@
 #include "tests/support/Programs.h"
 
+#include <csignal>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-void CProgram::Start(const Strings& command, const std::string& input)
+void CProgram::Start(const Strings& command)
 {
     std::vector<char*> argv;
     for (const std::string& word : command)
@@ -13,7 +14,6 @@ void CProgram::Start(const Strings& command, const std::string& input)
 
     int ends[2];
     ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
-    ASSERT_EQ(write(ends[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
     m_process = m_id = fork();
     if (m_id == 0)
     {
@@ -26,6 +26,14 @@ void CProgram::Start(const Strings& command, const std::string& input)
     }
     close(ends[0]);
     m_input = ends[1];
+}
+
+void CProgram::Type(const std::string& input) const
+{
+    // The program may have ended without reading; its outcome will tell.
+    const auto handler = std::signal(SIGPIPE, SIG_IGN);
+    std::ignore = write(static_cast<int>(m_input), input.data(), input.size());
+    std::signal(SIGPIPE, handler);
 }
 
 int CProgram::WaitForExit()

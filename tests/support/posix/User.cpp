@@ -1,6 +1,6 @@
 #include "tests/support/User.h"
 
-#include "platform/Win32.h"
+#include "PlugIns/DataBase/NIVRA/Resource.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,12 +11,38 @@ namespace
 
 using Step = CUser::Step;
 
+// The number that the form gives a control of the setup dialog.
+std::string NumberOf(int id)
+{
+    constexpr int kForm[] = {IDC_PAK_DIR,      IDC_BROWSE_PAK_DIR,
+                             IDC_PAK_MAP,      IDC_BROWSE_PAK_MAP,
+                             IDC_USER_IN,      IDC_BROWSE_USER_IN,
+                             IDC_PARAM_EDIT,   IDC_PARAM_ADD,
+                             IDC_PARAM_REMOVE, IDC_PARAM_LIST,
+                             IDC_LABEL_EDIT,   IDC_LABEL_ADD,
+                             IDC_LABEL_REMOVE, IDC_LABEL_LIST,
+                             IDC_NODE_X,       IDC_NODE_Y,
+                             IDC_TOPOL,        IDC_NEIGH,
+                             IDC_ALPHA1,       IDC_RADIUS1,
+                             IDC_RLEN1,        IDC_ALPHA2,
+                             IDC_RADIUS2,      IDC_RLEN2,
+                             IDC_COLLECT,      IDOK,
+                             IDCANCEL};
+    return std::to_string(std::find(std::begin(kForm), std::end(kForm), id) - kForm + 1);
+}
+
 std::string LineFor(const Step& step)
 {
     switch (step.kind)
     {
     case Step::kAnswer:
         return step.id == IDYES ? "y" : "n";
+    case Step::kType:
+        return NumberOf(step.id) + '=' + step.text;
+    case Step::kPick:
+        return NumberOf(step.id) + ' ' + std::to_string(step.item + 1);
+    case Step::kPress:
+        return NumberOf(step.id);
     default:
         return step.text;
     }
@@ -73,4 +99,10 @@ Outcome CUser::Run(const Strings& command)
     Outcome outcome = RunProgram(command, Keystrokes(std::exchange(m_steps, {})));
     m_boxes = BoxesIn(outcome.err);
     return outcome;
+}
+
+std::string MakeBrowsableFolder()
+{
+    std::filesystem::create_directory("browsed folder");
+    return FullPath("browsed folder");
 }

@@ -2,7 +2,7 @@
 
 #include "platform/Win32.h"
 
-void CProgram::Start(const Strings& command, const std::string& input)
+void CProgram::Start(const Strings& command)
 {
     std::string line;
     for (const std::string& word : command)
@@ -20,11 +20,8 @@ void CProgram::Start(const Strings& command, const std::string& input)
     startup.hStdError = create(m_errPath);
 
     HANDLE writeEnd = nullptr;
-    DWORD written = 0;
     ASSERT_TRUE(CreatePipe(&startup.hStdInput, &writeEnd, &inherited, 1 << 16));
     SetHandleInformation(writeEnd, HANDLE_FLAG_INHERIT, 0);
-    if (!input.empty())
-        WriteFile(writeEnd, input.data(), static_cast<DWORD>(input.size()), &written, nullptr);
 
     PROCESS_INFORMATION process = {};
     ASSERT_TRUE(
@@ -35,6 +32,13 @@ void CProgram::Start(const Strings& command, const std::string& input)
     m_id = static_cast<int>(process.dwProcessId);
     m_process = reinterpret_cast<std::intptr_t>(process.hProcess);
     m_input = reinterpret_cast<std::intptr_t>(writeEnd);
+}
+
+void CProgram::Type(const std::string& input) const
+{
+    DWORD written = 0;
+    WriteFile(reinterpret_cast<HANDLE>(m_input), input.data(), static_cast<DWORD>(input.size()), &written,
+              nullptr);
 }
 
 int CProgram::WaitForExit()

@@ -1,8 +1,7 @@
 #include "tests/support/User.h"
 
-#include "platform/Win32.h"
-
 #include <atomic>
+#include <dlgs.h>
 #include <thread>
 #include <utility>
 
@@ -58,9 +57,72 @@ private:
     {
         for (m_boxes.clear(); !m_done; Sleep(5))
         {
-            if (HWND dialog = FindOpenDialog(m_processId))
+            MSG message;
+            PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE); // lets OnPressHandled() be called
+            HWND dialog = FindOpenDialog(m_processId);
+            const std::string caption = dialog ? TextOf(dialog) : "";
+            if (caption.empty()) // none, or one that has just closed
+                continue;
+
+            if (caption == "NIVRA Setup Dialog")
+                UseSetupDialog(dialog);
+            else if (FindWindowExA(dialog, nullptr, WC_TREEVIEWA, nullptr) || FileNameField(dialog))
+                UseChooser(dialog);
+            else
                 AnswerBox(dialog);
         }
+    }
+
+    bool NextIs(std::initializer_list<Step::Kind> kinds) const
+    {
+        return !m_steps.empty() && std::count(kinds.begin(), kinds.end(), m_steps.front().kind) > 0;
+    }
+
+    static HWND FileNameField(HWND dialog)
+    {
+        HWND combo = GetDlgItem(dialog, cmb13);
+        return combo ? combo : GetDlgItem(dialog, edt1);
+    }
+
+    static void WINAPI OnPressHandled(HWND /*window*/, UINT /*message*/, ULONG_PTR self, LRESULT /*result*/)
+    {
+        reinterpret_cast<CHands*>(self)->m_isPressing = false;
+    }
+
+    void UseSetupDialog(HWND dialog)
+    {
+        if (m_isPressing || !IsWindowVisible(dialog))
+            return;
+        const Step step =
+            NextIs({Step::kType, Step::kPick, Step::kPress}) ? TakeStep() : Step{Step::kPress, IDCANCEL};
+        HWND control = GetDlgItem(dialog, step.id);
+        const LRESULT role = SendMessageA(control, WM_GETDLGCODE, 0, 0);
+        char windowClass[16] = {};
+        GetClassNameA(control, windowClass, sizeof windowClass);
+
+        if (step.kind == Step::kType)
+            SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(step.text.c_str()));
+        else if (step.kind == Step::kPick)
+            SendMessageA(control, lstrcmpiA(windowClass, WC_LISTBOXA) == 0 ? LB_SETCURSEL : CB_SETCURSEL,
+                         step.item, 0);
+        else if (!(role & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)))
+            SendMessageA(control, BM_SETCHECK, !SendMessageA(control, BM_GETCHECK, 0, 0), 0);
+        else // without waiting, since the handler may open a window of its own
+            m_isPressing =
+                SendMessageCallbackA(dialog, WM_COMMAND, step.id, reinterpret_cast<LPARAM>(control),
+                                     OnPressHandled, reinterpret_cast<ULONG_PTR>(this));
+    }
+
+    void UseChooser(HWND chooser)
+    {
+        const Step step =
+            NextIs({Step::kChoose, Step::kCancelChooser}) ? TakeStep() : Step{Step::kCancelChooser};
+        const auto path = reinterpret_cast<LPARAM>(step.text.c_str());
+        if (!step.text.empty() && FileNameField(chooser))
+            SendMessageA(FileNameField(chooser), WM_SETTEXT, 0, path);
+        else if (!step.text.empty())
+            SendMessageA(chooser, BFFM_SETSELECTIONA, TRUE, path);
+        CloseWith(chooser, step.kind == Step::kChoose ? IDOK : IDCANCEL);
     }
 
     Step TakeStep()
@@ -77,7 +139,7 @@ private:
         int button = IDYES;
         if (!IsWindowVisible(GetDlgItem(box, IDYES)))
             button = IDOK;
-        else if (!m_steps.empty() && m_steps.front().kind == Step::kAnswer)
+        else if (NextIs({Step::kAnswer}))
             button = TakeStep().id;
         CloseWith(box, button);
     }
@@ -85,6 +147,7 @@ private:
     DWORD m_processId;
     std::deque<Step> m_steps;
     Strings& m_boxes;
+    bool m_isPressing = false;
     std::atomic<bool> m_done = false;
     std::thread m_thread;
 };
@@ -111,4 +174,14 @@ Outcome CUser::Run(const Strings& command)
     CProgram program(command, input);
     const CHands hands(program.GetId(), inWindows, m_boxes);
     return program.Wait();
+}
+
+std::string MakeBrowsableFolder()
+{
+    // Right below the root: Wine's browser loses its way in a folder whose access time changes
+    // while it looks, and the looking itself does that.
+    constexpr char kFolder[] = "C:\\browsed folder";
+    std::filesystem::remove_all(kFolder);
+    std::filesystem::create_directory(kFolder);
+    return kFolder;
 }

@@ -31,7 +31,7 @@ protected:
 
 TEST_F(Training, ThePluginDescribesItself)
 {
-    EXPECT_EQ(m_library.GetExports(), (Strings{"Analyze", "Done", "GetInfo", "GetType", "Init"}));
+    EXPECT_EQ(m_library.GetExports(), (Strings{"Analyze", "Done", "GetInfo", "GetType", "Init", "SetupDll"}));
     std::string info = "old";
     EXPECT_EQ(m_library.Call<std::string&>("GetInfo", info), 0);
     EXPECT_EQ(info, "NIVRA ver $Revision: 1.3 $ (Debug)");
