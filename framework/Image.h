@@ -75,7 +75,7 @@ public:
     CPixel GetMinValue() const { return {}; }
 
     // Files (ImageLoading.cpp). A file that is missing, damaged or larger than 4096 in either
-    // direction gives false and leaves the image as it was.
+    // direction gives false and leaves the image as it was. A lack of memory gives false too.
 
     /// LoadTiff() for the extensions "tif" and "tiff", LoadText() for none, false for any other.
     bool Load(const char* path, int type, int intAttribute, float floatAttribute);

@@ -17,6 +17,16 @@ bool IsValidSide(std::size_t side)
     return side >= 1 && side <= CPlane::kMaxSide;
 }
 
+// libtiff decodes whole tiles, so a tiny image could otherwise cost gigabytes.
+bool HasOversizeTiles(TIFF* file)
+{
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    TIFFGetField(file, TIFFTAG_TILEWIDTH, &width);
+    TIFFGetField(file, TIFFTAG_TILELENGTH, &height);
+    return width > CPlane::kMaxSide || height > CPlane::kMaxSide;
+}
+
 // Stops as soon as there are too many.
 std::size_t CountRows(std::istream& file)
 {
@@ -58,7 +68,7 @@ bool CImage::LoadTiff(const char* path, int /*type*/, int /*intAttribute*/, floa
     std::uint32_t height = 0;
     TIFFGetField(file.get(), TIFFTAG_IMAGEWIDTH, &width);
     TIFFGetField(file.get(), TIFFTAG_IMAGELENGTH, &height);
-    if (!IsValidSide(width) || !IsValidSide(height))
+    if (!IsValidSide(width) || !IsValidSide(height) || HasOversizeTiles(file.get()))
         return false;
 
     const auto rasterSize = static_cast<tmsize_t>(sizeof(std::uint32_t) * width * height);
@@ -84,7 +94,7 @@ bool CImage::LoadTiff(const char* path, int /*type*/, int /*intAttribute*/, floa
     header.biCompression = 0;
     header.biSizeImage = 0;
     header.biClrUsed = 0;
-    return true;
+    return m_planes[0].GetData() != nullptr;
 }
 
 bool CImage::LoadText(const char* path, int type, int intAttribute, float floatAttribute)
@@ -103,7 +113,7 @@ bool CImage::LoadText(const char* path, int type, int intAttribute, float floatA
     Create(static_cast<int>(columns), static_cast<int>(rows), type, intAttribute, floatAttribute);
     for (int i = 0; i < m_width * m_height; ++i)
         m_planes[0].SetAt(i, samples[i]);
-    return true;
+    return m_planes[0].GetData() != nullptr;
 }
 
 std::string CImage::GetExtension(const std::string& path)

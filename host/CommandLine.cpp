@@ -22,7 +22,8 @@ that failed or was stopped no other runs, and no results are written.
   --image FILE      a TIFF file (.tif, .tiff), or a text file of grey levels with no dot in its
                     path; at most 4096 pixels a side, read with 8 bits
   --out DIR         receives objects.csv, with each object's box and features, and after a feature
-                    plug-in each object's image as object-N.tif (N is its index, from 0)
+                    plug-in each object's image as object-N.tif (N is its index, from 0);
+                    files of those names are replaced, and all others stay
   --settings FILE   the settings for the plug-ins, as written by setup
   --threshold N     objects are the 8-connected regions brighter than N (0 to 255, default 127)
   --dark            objects are the regions of all the other pixels

@@ -40,7 +40,7 @@ std::string WhyNotLoaded(const std::string& path)
     if (extension != "tif" && extension != "tiff")
         return "a TIFF file must end in .tif or .tiff, and a matrix of numbers have no dot in its path";
     if (g_firstTiffError.empty())
-        return "it is larger than 4096 pixels a side";
+        return "it is larger than 4096 pixels a side, or than memory allows";
     return "it is damaged or unreadable (" + g_firstTiffError + ")";
 }
 

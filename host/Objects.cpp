@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <vector>
 
 namespace
@@ -15,11 +16,19 @@ struct Point
 
 using Region = std::vector<Point>;
 
+// A plane does not throw when memory is short; without this it would pass for an empty one.
+void CheckAllocated(const CPlane& plane)
+{
+    if (!plane.GetData())
+        throw std::bad_alloc();
+}
+
 // 1 where a pixel belongs to some object.
 CPlane Foreground(const CPlane& grey, const Segmentation& segmentation)
 {
     CPlane foreground;
     foreground.Create(grey.GetWidth(), grey.GetHeight(), 1);
+    CheckAllocated(foreground);
     for (int i = 0; i < foreground.GetSize(); ++i)
         foreground.SetAt(i, (grey.GetAt(i) > segmentation.threshold) != segmentation.dark);
     return foreground;
@@ -93,12 +102,18 @@ CImageObject MakeObject(const Region& region, const CImage& image, int imageInde
     CImageObject object;
     const CBoundingBox box = BoxAround(region);
     object.m_box = box;
-    object.GetImage()->CopyRegion(&image, box.x0, box.y0, box.x1 + 1, box.y1 + 1);
+
+    // Not CImage::CopyRegion(), which would blow the unused planes up to the size of the box's offset.
+    const CPlane& grey = *image.GetPlane(0);
+    object.GetImage()->Create(box.Width(), box.Height(), kImageGrey8, 0, 0);
+    object.GetImage()->GetPlane0()->CopyRegion(&grey, false, box.x0, box.y0, box.x1 + 1, box.y1 + 1);
+    CheckAllocated(*object.GetImage()->GetPlane0());
+
     object.GetMask()->Create(box.Width(), box.Height(), 1);
+    CheckAllocated(*object.GetMask());
     for (const Point point : region)
         object.GetMask()->Set(point.x - box.x0, point.y - box.y0, 1);
 
-    const CPlane& grey = *image.GetPlane(0);
     object.SetFeatureInt(kFeatureOriginalImage, imageIndex);
     object.SetFeatureInt("Area", static_cast<int>(region.size()));
     object.SetFeatureInt("Width", box.Width());

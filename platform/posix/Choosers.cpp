@@ -26,7 +26,7 @@ std::optional<std::string> AskForPath(const std::string& offered, bool wantsFold
 {
     const std::string prompt =
         std::string(wantsFolder ? "Folder" : "File") +
-        (offered.empty() ? " (Enter cancels): " : " (Enter keeps \"" + offered + "\"): ");
+        (offered.empty() ? " (Enter cancels): " : " (Enter keeps \"" + offered + "\", Ctrl-D cancels): ");
     for (;;)
     {
         const std::optional<std::string> line = console::Ask(prompt);
@@ -73,7 +73,8 @@ void CoUninitialize() {}
 BOOL GetOpenFileNameA(OPENFILENAMEA* request)
 {
     console::Print(std::string("\nChoose a file, or name a new one: ") + request->lpstrFilter + '\n');
-    const std::optional<std::string> path = AskForPath(request->lpstrFile, false, request->nMaxFile);
+    const std::string offered = IsFolder(request->lpstrFile) ? "" : request->lpstrFile;
+    const std::optional<std::string> path = AskForPath(offered, false, request->nMaxFile);
     if (path)
         CopyPath(*path, request->lpstrFile);
     return path.has_value();

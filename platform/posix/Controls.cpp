@@ -1,5 +1,6 @@
 #include "platform/posix/Controls.h"
 
+#include <algorithm>
 #include <strings.h>
 
 namespace posix
@@ -151,12 +152,14 @@ LRESULT Control::Receive(UINT message, WPARAM wParam, LPARAM lParam)
 
 int Control::FindItem(const std::string& item) const
 {
-    for (std::size_t i = 0; i < items.size(); ++i)
+    auto found = std::find(items.begin(), items.end(), item);
+    if (found == items.end())
     {
-        if (strcasecmp(items[i].c_str(), item.c_str()) == 0)
-            return static_cast<int>(i);
+        found = std::find_if(items.begin(), items.end(), [&](const std::string& other) {
+            return strcasecmp(other.c_str(), item.c_str()) == 0;
+        });
     }
-    return -1;
+    return found == items.end() ? -1 : static_cast<int>(found - items.begin());
 }
 
 DialogTemplate ReadDialogTemplate(const void* bytes)

@@ -24,7 +24,7 @@ struct Control : Window
 
     LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    /// The index of the item with this whole text, in any case; -1 if there is none.
+    /// The index of the item with this whole text, or else with it in another case; -1 if there is none.
     int FindItem(const std::string& item) const;
 
     Kind kind = kLabel;

@@ -154,7 +154,11 @@ private:
 
         std::optional<std::string> value;
         if (const std::size_t rest = entry.find_first_not_of(' ', end); rest != std::string::npos)
-            value = entry.substr(entry[end] == '=' ? end + 1 : rest);
+        {
+            value = entry.substr(entry[rest] == '=' ? rest + 1 : rest);
+            if (rest != end) // only "N=" takes the value exactly as it stands
+                value->erase(0, value->find_first_not_of(' '));
+        }
         Operate(m_fields[index], value);
     }
 

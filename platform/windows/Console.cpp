@@ -18,8 +18,11 @@ BOOL WINAPI OnInterrupt(DWORD event)
     *g_interruptFlag = true;
     if (g_interrupted.exchange(true))
     {
-        TerminateJobObject(g_job, CONTROL_C_EXIT);
-        return FALSE; // without a job, the default handler ends at least this process
+        // The children go when our handle of the job does.
+        JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits = {};
+        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+        SetInformationJobObject(g_job, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+        TerminateProcess(GetCurrentProcess(), CONTROL_C_EXIT);
     }
     CancelIoEx(GetStdHandle(STD_INPUT_HANDLE), nullptr);
     return TRUE;

@@ -22,14 +22,23 @@ std::string FinalPath(HANDLE file, const std::string& openedAs)
     return length > 0 && length < path.size() ? path.substr(0, length) : openedAs;
 }
 
-// As far as possible: some file systems have no access lists.
-void CopyPermissions(const std::string& from, const std::string& to)
+// Empty on a file system without access lists.
+std::vector<char> PermissionsOf(const std::string& path)
 {
     DWORD size = 0;
-    GetFileSecurityA(from.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &size);
+    GetFileSecurityA(path.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &size);
     std::vector<char> descriptor(size);
-    if (size > 0 && GetFileSecurityA(from.c_str(), DACL_SECURITY_INFORMATION, descriptor.data(), size, &size))
-        SetFileSecurityA(to.c_str(), DACL_SECURITY_INFORMATION, descriptor.data());
+    if (!GetFileSecurityA(path.c_str(), DACL_SECURITY_INFORMATION, descriptor.data(), size, &size))
+        descriptor.clear();
+    return descriptor;
+}
+
+void CopyPermissions(const std::string& from, const std::string& to)
+{
+    // Usually both have inherited the same, and should go on inheriting.
+    std::vector<char> permissions = PermissionsOf(from);
+    if (!permissions.empty() && permissions != PermissionsOf(to))
+        SetFileSecurityA(to.c_str(), DACL_SECURITY_INFORMATION, permissions.data());
 }
 
 } // namespace

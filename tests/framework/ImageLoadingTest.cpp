@@ -131,6 +131,25 @@ TEST_F(ImageLoading, RefusesATiffThatIsTooLargeOrHasADamagedStrip)
     EXPECT_EQ(Load("damaged.tif"), kUntouched);
 }
 
+TEST_F(ImageLoading, TilesMayBeNoLargerThanAnImage)
+{
+    for (const int tileWidth : {16, 4112})
+    {
+        TIFF* file = TIFFOpen("tiled.tif", "w");
+        for (const auto& [tag, value] : {std::pair{TIFFTAG_IMAGEWIDTH, 1},
+                                         {TIFFTAG_IMAGELENGTH, 1},
+                                         {TIFFTAG_BITSPERSAMPLE, 8},
+                                         {TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISBLACK},
+                                         {TIFFTAG_TILEWIDTH, tileWidth},
+                                         {TIFFTAG_TILELENGTH, 16}})
+            TIFFSetField(file, tag, value);
+        std::vector<char> tile(TIFFTileSize(file), 7);
+        TIFFWriteTile(file, tile.data(), 0, 0, 0, 0);
+        TIFFClose(file);
+        EXPECT_EQ(Load("tiled.tif"), tileWidth == 16 ? Rows{{7}} : kUntouched);
+    }
+}
+
 TEST_F(ImageLoading, DamagedFilesLoadOrLeaveTheImageUntouched)
 {
     WriteTiff("sound.tif", 4, 8, 3, {"abcdefghijkl", "mnopqrstuvwx"}, COMPRESSION_LZW);

@@ -41,6 +41,17 @@ TEST(Objects, CarryTheirOwnPixelsOnly)
     EXPECT_EQ(object.GetFeatureInt("OriginalImage"), 3);
 }
 
+TEST(Objects, TakeNoMoreMemoryFarFromTheOrigin)
+{
+    CImage image;
+    image.Create(100, 100, 8, 0, 0);
+    image.GetPlane0()->Set(99, 99, 255);
+    CObjectList objects;
+    FindObjects(image, 0, {}, objects);
+    for (int k = 0; k < CImage::kMaxPlanes; ++k)
+        EXPECT_EQ(objects.GetObject(0)->GetImage()->GetPlane(k)->GetSize(), 1);
+}
+
 TEST(Objects, TheLargestImageMayBeOneObject)
 {
     CImage image;

@@ -28,7 +28,8 @@ std::string DimensionLine(const std::vector<std::string>& parameters)
 std::string ComponentField(const CImageObject& object, const std::string& parameter)
 {
     std::string text = object.GetFeatureString(parameter);
-    if (!IsOneWord(text))
+    // Without padding before it, a "#" could turn the line into a comment.
+    if (!IsOneWord(text) || (text.size() >= kFieldWidth && text[0] == '#'))
         text = "x";
     if (text.size() < kFieldWidth)
         text.insert(0, kFieldWidth - text.size(), ' ');
@@ -59,7 +60,7 @@ std::optional<Position> ParsePositionLine(const std::string& line, const std::st
     if (line.compare(0, imageName.size(), imageName) != 0)
         return std::nullopt;
 
-    // Single blanks only: in a line that was set out in columns the label would take the padding along.
+    // Single blanks only, so that a file set out in columns is left to be read by words.
     std::istringstream rest(line.substr(imageName.size()));
     rest.imbue(std::locale::classic());
     rest >> std::noskipws;

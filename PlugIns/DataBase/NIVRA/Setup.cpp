@@ -5,30 +5,18 @@
 #include "PlugIns/DataBase/NIVRA/FileChooser.h"
 #include "PlugIns/DataBase/NIVRA/NIVRASetupDlg.h"
 #include "PlugIns/DataBase/NIVRA/PathUtils.h"
+#include "platform/Paths.h"
 
 namespace
 {
 
-std::string StoredPath(const std::string& hostFile)
-{
-    CIniFile store;
-    store.SetFileName(hostFile);
-    store.Load();
-    return config::GetText(store, config::kConfigPath);
-}
-
 // True if the host's file holds the path afterwards.
-bool RecordPath(const std::string& hostFile, const std::string& path)
+bool RecordPath(CIniFile& hostStore, const std::string& path)
 {
-    CIniFile store;
-    store.SetFileName(hostFile);
-    if (!store.Load() && FileExists(hostFile))
-        return false; // saving would wipe out settings that we could not read
-
-    const bool isRecorded = store.HasKey(config::kSection, config::kConfigPath) &&
-                            config::GetText(store, config::kConfigPath) == path;
-    config::SetText(store, config::kConfigPath, path);
-    return store.Save() || isRecorded;
+    const bool isRecorded = hostStore.HasKey(config::kSection, config::kConfigPath) &&
+                            config::GetText(hostStore, config::kConfigPath) == path;
+    config::SetText(hostStore, config::kConfigPath, path);
+    return hostStore.Save() || isRecorded;
 }
 
 bool WantsToConfigure(const std::string& path)
@@ -41,13 +29,18 @@ bool WantsToConfigure(const std::string& path)
 
 int RunSetup(const std::string& hostFile)
 {
-    const std::string storedPath = StoredPath(hostFile);
+    CIniFile hostStore;
+    hostStore.SetFileName(AbsolutePath(hostFile)); // on some systems, browsing changes the current folder
+    // Saving such a file would wipe out the settings that we could not read.
+    const bool isUnreadable = !hostStore.Load() && FileExists(hostFile);
+    const std::string storedPath = config::GetText(hostStore, config::kConfigPath);
+
     MessageBoxA(nullptr, "Please, choose path to the NIVRA configuration file", "NIVRA Setup Q1",
                 MB_OK | MB_ICONINFORMATION);
     const std::string path = ChooseFile("Configuration files", "*.ini", storedPath).value_or(storedPath);
 
     // A host that names no file of its own wants nothing recorded.
-    const bool succeeded = hostFile.empty() || RecordPath(hostFile, path);
+    const bool succeeded = hostFile.empty() || (!isUnreadable && RecordPath(hostStore, path));
     if (!succeeded)
         ShowError("Can not save host plug-in file " + hostFile);
 

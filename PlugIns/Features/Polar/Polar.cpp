@@ -63,7 +63,8 @@ extern "C" int SetupDll(const char* /*hostFile*/)
 
 /// Replaces each object's image by its polar image, read from source image 0 whatever image the
 /// object names, and marks the objects and the collection. It does not read the stop flag.
-/// Returns 1; or 0, with nothing changed, when there are objects but no source image.
+/// Returns 1; or 0, with nothing changed, when there are objects but no source image; or 0, part
+/// way, when there is no memory for an image.
 extern "C" int ExtractFeature(CCollection* collection)
 {
     collection->SetProgress(kStage, 0);
@@ -79,8 +80,11 @@ extern "C" int ExtractFeature(CCollection* collection)
     {
         CImageObject* object = objects.GetObject(k);
         ASSERT(object);
-        *object->GetImage() = transform.Apply(*source, *object->GetMask(), object->m_box);
+        std::optional<CImage> polar = transform.Apply(*source, *object->GetMask(), object->m_box);
+        if (!polar)
+            return 0;
         object->SetFeatureString("Transformed", kPolar);
+        *object->GetImage() = std::move(*polar);
         collection->SetProgress(kStage, static_cast<float>(k * 100.0) / static_cast<float>(count));
     }
 

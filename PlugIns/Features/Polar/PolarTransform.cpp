@@ -25,7 +25,7 @@ struct Range
     Range Within(Coordinate low, Coordinate high) const
     {
         const Coordinate first = std::clamp(begin, low, high);
-        return {first, std::clamp(end, first, std::max(first, high))};
+        return {first, std::clamp(end, first, high)};
     }
 };
 
@@ -218,11 +218,17 @@ CPolarTransform::CPolarTransform(int maxRadius)
     }
 }
 
-CImage CPolarTransform::Apply(const CImage& source, const CPlane& mask, const CBoundingBox& box)
+std::optional<CImage> CPolarTransform::Apply(const CImage& source, const CPlane& mask,
+                                             const CBoundingBox& box)
 {
     const Layout layout(box);
     CImage polar;
     polar.Create(kRays, layout.rows, source.GetType(), 1, 1.0f);
+    for (int k = 0; k < polar.GetPlaneCount(); ++k)
+    {
+        if (!polar.GetPlane(k)->GetData())
+            return std::nullopt;
+    }
 
     const int radius = RadiusFor(box);
     ASSERT(radius <= m_maxRadius);
@@ -235,8 +241,7 @@ CImage CPolarTransform::Apply(const CImage& source, const CPlane& mask, const CB
     {
         PaintCanvas(centre, m_stride, layout, {*source.GetPlane(k), mask, box, layout}, background);
         WithSamples(*polar.GetPlane(k), [&](auto* samples) {
-            if (samples)
-                SampleCanvas(m_canvas.data(), m_samplePlaces.data(), kRays * layout.rows, samples);
+            SampleCanvas(m_canvas.data(), m_samplePlaces.data(), kRays * layout.rows, samples);
         });
     }
     return polar;

@@ -3,6 +3,7 @@
 #include "framework/ImageObject.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 /// Makes polar images. The object is centred on a square canvas, 30 pixels larger than its longer
@@ -21,7 +22,8 @@ public:
     explicit CPolarTransform(int maxRadius);
 
     /// The polar image, of the source's type, of the pixels in `box` whose `mask` sample is not 0.
-    CImage Apply(const CImage& source, const CPlane& mask, const CBoundingBox& box);
+    /// Nothing if there is no memory for it.
+    std::optional<CImage> Apply(const CImage& source, const CPlane& mask, const CBoundingBox& box);
 
 private:
     // Every canvas has its centre at the same place in one buffer, so that the place of a sample

@@ -38,14 +38,16 @@ TEST_F(Form, AsksAgainAfterAWrongEntry)
     const Outcome outcome = Enter(".\n\nperhaps\nY\n"                    // a folder for a file; no yes or no
                                   "0\n28\nx\n99999999999999999999\n=1\n" // no such control
                                   "1 typed\n26 now\n17 3\n2\nmissing\n\n"
-                                  "17\nRECT\n16\n\n15\n9\n3   with blanks \n26\n");
+                                  "17\nRECT\n16\n\n15\n9\n3 = with blanks \n"
+                                  "11 DISC\n12\n14 DISC\n13\n26\n");
     EXPECT_THAT(outcome, Succeeds());
     for (const char* complaint : {"That is a folder", "from 1 to 27", "cannot be typed", "takes no value",
                                   "no such item", "no such folder"})
         EXPECT_THAT(outcome.err, HasSubstr(complaint));
     EXPECT_THAT(ReadBytes("nivra.ini"),
                 AllOf(HasSubstr("map programs\nNIVRA_PAK_MAP=with blanks \n"),
-                      HasSubstr("NODE_X=9\nNIVRA_NODE_Y=3\n"), HasSubstr("TOPOL=rect\n")));
+                      HasSubstr("NODE_X=9\nNIVRA_NODE_Y=3\n"), HasSubstr("TOPOL=rect\n"),
+                      EndsWith("L0=disc\nL1=rod\nL2=ring\n\n")));
 }
 
 TEST_F(Form, DoesNotOverwriteAFileThatItCouldNotRead)
@@ -59,6 +61,18 @@ TEST_F(Form, DoesNotOverwriteAFileThatItCouldNotRead)
     host.Type("26\n");
     EXPECT_THAT(host.Wait().err, HasSubstr("Can not save configuration file"));
     EXPECT_EQ(ReadBytes("unreadable.ini"), "[NIVRA_CONFIG]\nL0=never shown\n");
+}
+
+TEST_F(Form, DoesNotOverwriteAHostFileThatItCouldNotRead)
+{
+    std::filesystem::create_symlink("/proc/self/mem", "unreadable.ini");
+    CProgram host({ProgramPath("plughost"), "setup", PluginPath("NIVRA"), "--settings", "unreadable.ini"});
+    host.WaitForOutput("Enter cancels");
+    std::filesystem::rename("host.ini", "unreadable.ini");
+    EXPECT_THAT(host.Wait(),
+                AllOf(Field(&Outcome::status, 1),
+                      Field(&Outcome::err, HasSubstr("Can not save host plug-in file unreadable.ini"))));
+    EXPECT_THAT(ReadBytes("unreadable.ini"), HasSubstr("=nivra.ini"));
 }
 
 } // namespace

@@ -73,6 +73,13 @@ TEST_F(Training, WritesBothFilesAndRunsThePrograms)
     EXPECT_THAT(m_user.GetBoxes(), IsEmpty());
 }
 
+TEST_F(Training, NoObjectBecomesAComment)
+{
+    Object(0).SetFeatureString("A", "#234567890123456");
+    EXPECT_EQ(Analyze(), 1);
+    EXPECT_THAT(ReadText("map.dat"), StartsWith("2\n               x "));
+}
+
 TEST_F(Training, MarksImageByImageAndLabelByLabel)
 {
     Configure("L0", "a");
