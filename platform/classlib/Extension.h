@@ -8,13 +8,14 @@
 /// Each extension library has one, as a static object.
 struct ExtensionModule
 {
-    HMODULE handle = nullptr;
+    const char* name;         ///< for the trace lines
+    HMODULE handle = nullptr; ///< while it is attached
 };
 
-/// For DllMain on attaching. False without a handle, or if the module is in use already.
-bool InitExtensionModule(ExtensionModule& module, HMODULE handle);
-/// For DllMain on detaching. Takes the library out of the resource chain and deletes its link.
-void TermExtensionModule(ExtensionModule& module);
+/// What an extension library's DllMain does. On attaching it writes a trace line and joins the
+/// resource chain, and on detaching it writes one and leaves. FALSE, which fails the load, without
+/// an instance or for a module that is attached already.
+BOOL ExtensionDllMain(ExtensionModule& module, HINSTANCE instance, DWORD reason);
 
 struct Resource
 {
@@ -24,20 +25,3 @@ struct Resource
 
 /// Searches the chain, the library that joined last first.
 Resource FindResourceInChain(WORD type, WORD id);
-
-/// A library's place in the resource chain. Create it with `new`; the chain owns it from then on.
-class CResourceLink
-{
-public:
-    explicit CResourceLink(const ExtensionModule& module) noexcept;
-    CResourceLink(const CResourceLink&) = delete;
-    CResourceLink& operator=(const CResourceLink&) = delete;
-
-private:
-    friend void TermExtensionModule(ExtensionModule& module);
-    friend Resource FindResourceInChain(WORD type, WORD id);
-    ~CResourceLink() = default;
-
-    HMODULE m_module;
-    CResourceLink* m_next;
-};

@@ -5,35 +5,20 @@
 #include "PlugIns/DataBase/NIVRA/ErrorBox.h"
 #include "PlugIns/DataBase/NIVRA/Setup.h"
 #include "PlugIns/DataBase/NIVRA/Training.h"
-#include "platform/classlib/Debug.h"
 #include "platform/classlib/Extension.h"
-
-#include <new>
 
 namespace
 {
 
 constexpr int kDatabasePlugin = 3;
 
-ExtensionModule g_module;
+ExtensionModule g_module = {"NIVRA.DLL"};
 
 } // namespace
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID /*reserved*/)
 {
-    if (reason == DLL_PROCESS_ATTACH)
-    {
-        Trace("%s", "NIVRA.DLL Initializing!\n");
-        if (!InitExtensionModule(g_module, instance))
-            return FALSE;
-        new (std::nothrow) CResourceLink(g_module);
-    }
-    else if (reason == DLL_PROCESS_DETACH)
-    {
-        Trace("%s", "NIVRA.DLL Terminating!\n");
-        TermExtensionModule(g_module);
-    }
-    return TRUE;
+    return ExtensionDllMain(g_module, instance, reason);
 }
 
 extern "C" int GetType()

@@ -5,7 +5,6 @@
 #include "platform/classlib/Extension.h"
 
 #include <algorithm>
-#include <new>
 
 namespace
 {
@@ -14,7 +13,7 @@ constexpr int kFeaturePlugin = 4;
 constexpr int kStage = 4;
 constexpr char kPolar[] = "Polar";
 
-ExtensionModule g_module;
+ExtensionModule g_module = {"Polar.DLL"};
 
 int MaxRadius(CObjectList& objects)
 {
@@ -28,19 +27,7 @@ int MaxRadius(CObjectList& objects)
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID /*reserved*/)
 {
-    if (reason == DLL_PROCESS_ATTACH)
-    {
-        Trace("%s", "Polar.DLL Initializing!\n");
-        if (!InitExtensionModule(g_module, instance))
-            return FALSE;
-        new (std::nothrow) CResourceLink(g_module);
-    }
-    else if (reason == DLL_PROCESS_DETACH)
-    {
-        Trace("%s", "Polar.DLL Terminating!\n");
-        TermExtensionModule(g_module);
-    }
-    return TRUE;
+    return ExtensionDllMain(g_module, instance, reason);
 }
 
 extern "C" int GetType()

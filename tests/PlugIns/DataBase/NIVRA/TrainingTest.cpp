@@ -39,6 +39,12 @@ TEST_F(Training, ThePluginDescribesItself)
               std::tuple(3, 1, 1));
 }
 
+TEST(Nivra, TracesItsLoadingAndUnloading)
+{
+    EXPECT_EQ(TraceOf([] { const CLibrary library("NIVRA"); }),
+              "NIVRA.DLL Initializing!\nNIVRA.DLL Terminating!\n");
+}
+
 TEST_F(Training, NeedsAConfiguration)
 {
     WriteBytes("nivra.ini", "no section\n");
