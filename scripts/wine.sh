@@ -12,9 +12,14 @@ export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=;winedbg.exe="
 mkdir -p "$WINEPREFIX"
 
+# Debian's Wine does not reserve the fixed addresses that it needs. With a heap placed at random,
+# one start in some thousands finds them taken and fails. Children inherit this setting.
+fixed_addresses=(setarch --addr-no-randomize)
+"${fixed_addresses[@]}" true 2>/dev/null || fixed_addresses=()
+
 case ${1-} in
 --session)
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" --on-display "${@:2}"
+    exec "${fixed_addresses[@]}" xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" --on-display "${@:2}"
     ;;
 --on-display)
     # A server left from another display would open its windows there.
@@ -29,6 +34,6 @@ case ${1-} in
     "${@:2}"
     ;;
 *)
-    exec wine "$@"
+    exec "${fixed_addresses[@]}" wine "$@"
     ;;
 esac
