@@ -3,6 +3,8 @@
 // As "misbehave MODE ..." it does what MODE says. Copied to the name of a map program it stands in
 // for it: it appends that name to the file "calls", waits while NAME.hang exists, prints NAME.says,
 // and crashes if NAME.crash exists or fails if NAME.fail does. "canned" becomes its -dout file.
+#include "tests/support/CtrlC.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -16,10 +18,10 @@ namespace fs = std::filesystem;
 namespace
 {
 
-// Gives up after a minute, so that a failing test leaves no process behind.
+// Gives up after two minutes, so that a failing test leaves no process behind.
 void WaitWhileExists(const std::string& path)
 {
-    for (int i = 0; i < 12000 && fs::exists(path); ++i)
+    for (int i = 0; i < 24000 && fs::exists(path); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
@@ -60,6 +62,8 @@ int Misbehave(const std::string& mode, const std::vector<std::string>& arguments
         std::cout << std::distance(std::istreambuf_iterator<char>(std::cin), {}) << " bytes";
     else if (mode == "exists")
         std::cout << fs::exists(arguments[0]);
+    else if (mode == "interrupt")
+        return SendCtrlC(std::stoi(arguments[0])) ? 0 : 1;
     else if (mode == "crash")
         std::abort();
     else if (mode == "fail")

@@ -31,7 +31,8 @@ public:
 
     /// Attends to `action`, which runs on this thread.
     void Attend(const std::function<void()>& action);
-    Outcome Run(const Strings& command);
+    /// The program's input stays open until `meanwhile` has returned.
+    Outcome Run(const Strings& command, const std::function<void(const CProgram&)>& meanwhile = {});
 
     /// The boxes of the last Attend() or Run(), each as "caption: text".
     const Strings& GetBoxes() const { return m_boxes; }

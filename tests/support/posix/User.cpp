@@ -94,9 +94,12 @@ void CUser::Attend(const std::function<void()>& action)
     close(keyboard[0]);
 }
 
-Outcome CUser::Run(const Strings& command)
+Outcome CUser::Run(const Strings& command, const std::function<void(const CProgram&)>& meanwhile)
 {
-    Outcome outcome = RunProgram(command, Keystrokes(std::exchange(m_steps, {})));
+    CProgram program(command, Keystrokes(std::exchange(m_steps, {})));
+    if (meanwhile)
+        meanwhile(program);
+    Outcome outcome = program.Wait();
     m_boxes = BoxesIn(outcome.err);
     return outcome;
 }

@@ -23,9 +23,10 @@ void CProgram::Start(const Strings& command)
     ASSERT_TRUE(CreatePipe(&startup.hStdInput, &writeEnd, &inherited, 1 << 16));
     SetHandleInformation(writeEnd, HANDLE_FLAG_INHERIT, 0);
 
+    // With a console of its own, so that a Ctrl-C for it does not reach the tests.
     PROCESS_INFORMATION process = {};
-    ASSERT_TRUE(
-        CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process))
+    ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
+                               nullptr, &startup, &process))
         << line;
     for (HANDLE handle : {startup.hStdInput, startup.hStdOutput, startup.hStdError, process.hThread})
         CloseHandle(handle);

@@ -160,7 +160,7 @@ void CUser::Attend(const std::function<void()>& action)
     action();
 }
 
-Outcome CUser::Run(const Strings& command)
+Outcome CUser::Run(const Strings& command, const std::function<void(const CProgram&)>& meanwhile)
 {
     std::string input;
     std::deque<Step> inWindows;
@@ -173,6 +173,8 @@ Outcome CUser::Run(const Strings& command)
     }
     CProgram program(command, input);
     const CHands hands(program.GetId(), inWindows, m_boxes);
+    if (meanwhile)
+        meanwhile(program);
     return program.Wait();
 }
 

@@ -155,9 +155,9 @@ TEST_F(Training, GetsBackEveryLabelThatItWrote)
         m_collection.GetCollectionObject()->SetFeatureString("Image0", imageName);
         for (int i = 0; i < 3; ++i)
             Object(i).SetFeatureString("LabeledAs", labels[i]);
-        EXPECT_EQ(Analyze(), 1);
+        EXPECT_EQ(Analyze(), 1) << PrintToString(m_user.GetBoxes());
         ForgetLabels();
-        EXPECT_EQ(Analyze(), 1);
+        EXPECT_EQ(Analyze(), 1) << PrintToString(m_user.GetBoxes());
         EXPECT_EQ(Feature("LabeledAs"), labels);
     }
 }
