@@ -1,7 +1,7 @@
 #include "host/Plugin.h"
 
 #include "host/Failure.h"
-#include "platform/Paths.h"
+#include "platform/ExactNames.h"
 #include "platform/SystemError.h"
 
 namespace
@@ -13,9 +13,7 @@ HMODULE Load(const std::string& path)
     if (!CIniFile::FileExists(path))
         throw CFailure(failure + "there is no such file");
 
-    // Absolute, or a bare name would be looked for among the system's libraries.
-    const std::string absolute = AbsolutePath(path);
-    HMODULE library = LoadLibraryA(absolute.c_str());
+    HMODULE library = LoadExactLibrary(path);
     if (!library)
     {
         const std::string cause = LastErrorText();

@@ -14,7 +14,7 @@ CFileReplacer::~CFileReplacer()
     if (m_file)
         std::fclose(m_file);
     if (!m_temporary.empty())
-        std::remove(m_temporary.c_str());
+        RemoveTemporary();
 }
 
 void CFileReplacer::Write(std::string_view text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -34,12 +35,13 @@ private:
     std::error_code Open(const std::string& path);
     std::error_code SyncTemporary();
     std::error_code RenameTemporary();
+    void RemoveTemporary();
 
     static std::string TemporaryName();
     static std::error_code Errno();
 
     std::FILE* m_file = nullptr;
-    std::string m_target;    // the path with its links followed
-    std::string m_temporary; // empty unless a temporary file of ours exists
+    std::filesystem::path m_target;    // the path with its links followed
+    std::filesystem::path m_temporary; // empty unless a temporary file of ours exists
     std::error_code m_error;
 };

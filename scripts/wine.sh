@@ -10,6 +10,8 @@ export WINEPATH=Z:$build/windows/bin
 export WINEDEBUG=${WINEDEBUG:--all}
 # No offers to download add-ons, no menu entries, and no debugger window that waits after a crash.
 export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=;winedbg.exe="
+# Wine stores file names in the locale's encoding, and takes its code page, 1252 here, from it.
+export LC_ALL=C.UTF-8
 mkdir -p "$WINEPREFIX"
 
 # Debian's Wine does not reserve the fixed addresses that it needs. With a heap placed at random,

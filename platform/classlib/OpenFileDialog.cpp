@@ -1,5 +1,7 @@
 #include "platform/classlib/OpenFileDialog.h"
 
+#include "platform/ExactNames.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -28,12 +30,12 @@ int COpenFileDialog::DoModal()
     request.Flags = m_flags | OFN_NOCHANGEDIR;
     request.lpstrDefExt = m_defaultExtension.c_str();
 
-    bool isChosen = GetOpenFileNameA(&request);
+    bool isChosen = GetExactOpenFileName(&request);
     // Windows does not even open the dialog on an initial name that it dislikes.
     if (!isChosen && CommDlgExtendedError() == FNERR_INVALIDFILENAME)
     {
         path[0] = '\0';
-        isChosen = GetOpenFileNameA(&request);
+        isChosen = GetExactOpenFileName(&request);
     }
     FinishModal();
 

@@ -1,34 +1,17 @@
 #include "platform/FileReplacer.h"
 
+#include "platform/Paths.h"
+
 #include <cerrno>
-#include <filesystem>
 #include <sys/stat.h>
 #include <tuple>
 #include <unistd.h>
-
-namespace
-{
-
-// Unlike canonical(), this also arrives at a file that does not exist yet.
-std::filesystem::path FollowLinks(std::filesystem::path path)
-{
-    for (;;)
-    {
-        std::error_code notALink;
-        const std::filesystem::path next = std::filesystem::read_symlink(path, notALink);
-        if (notALink)
-            return path;
-        path = path.parent_path() / next;
-    }
-}
-
-} // namespace
 
 std::error_code CFileReplacer::Open(const std::string& path)
 {
     struct stat old = {};
     const bool exists = stat(path.c_str(), &old) == 0;
-    if (!exists && errno != ENOENT) // a loop of links among others, so FollowLinks() ends
+    if (!exists && errno != ENOENT)
         return Errno();
 
     if (exists && !S_ISREG(old.st_mode))
@@ -40,13 +23,12 @@ std::error_code CFileReplacer::Open(const std::string& path)
     if (exists && ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(path.c_str(), W_OK) != 0))
         return std::make_error_code(std::errc::permission_denied);
 
-    const std::filesystem::path target = FollowLinks(path);
-    const std::string temporary = target.parent_path() / TemporaryName();
+    m_target = FollowLinks(path);
+    std::filesystem::path temporary = m_target.parent_path() / TemporaryName();
     m_file = std::fopen(temporary.c_str(), "wxe");
     if (!m_file)
         return Errno();
-    m_target = target;
-    m_temporary = temporary;
+    m_temporary = std::move(temporary);
 
     if (exists)
     {
@@ -66,4 +48,9 @@ std::error_code CFileReplacer::SyncTemporary()
 std::error_code CFileReplacer::RenameTemporary()
 {
     return std::rename(m_temporary.c_str(), m_target.c_str()) == 0 ? std::error_code() : Errno();
+}
+
+void CFileReplacer::RemoveTemporary()
+{
+    unlink(m_temporary.c_str());
 }

@@ -1,6 +1,8 @@
 #include "platform/FileReplacer.h"
 
+#include "platform/Paths.h"
 #include "platform/Win32.h"
+#include "platform/windows/WideNames.h"
 
 #include <fcntl.h>
 #include <io.h>
@@ -14,38 +16,29 @@ std::error_code LastError()
     return {static_cast<int>(GetLastError()), std::system_category()};
 }
 
-// The name of an open file with its links followed; `openedAs` where the file system cannot tell.
-std::string FinalPath(HANDLE file, const std::string& openedAs)
-{
-    std::string path(GetFinalPathNameByHandleA(file, nullptr, 0, 0) + 1, '\0');
-    const DWORD length = GetFinalPathNameByHandleA(file, path.data(), static_cast<DWORD>(path.size()), 0);
-    return length > 0 && length < path.size() ? path.substr(0, length) : openedAs;
-}
-
 // Empty on a file system without access lists.
-std::vector<char> PermissionsOf(const std::string& path)
+std::vector<char> PermissionsOf(const std::wstring& path)
 {
     DWORD size = 0;
-    GetFileSecurityA(path.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &size);
+    GetFileSecurityW(path.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &size);
     std::vector<char> descriptor(size);
-    if (!GetFileSecurityA(path.c_str(), DACL_SECURITY_INFORMATION, descriptor.data(), size, &size))
+    if (!GetFileSecurityW(path.c_str(), DACL_SECURITY_INFORMATION, descriptor.data(), size, &size))
         descriptor.clear();
     return descriptor;
 }
 
-void CopyPermissions(const std::string& from, const std::string& to)
+void CopyPermissions(const std::wstring& from, const std::wstring& to)
 {
     // Usually both have inherited the same, and should go on inheriting.
     std::vector<char> permissions = PermissionsOf(from);
     if (!permissions.empty() && permissions != PermissionsOf(to))
-        SetFileSecurityA(to.c_str(), DACL_SECURITY_INFORMATION, permissions.data());
+        SetFileSecurityW(to.c_str(), DACL_SECURITY_INFORMATION, permissions.data());
 }
 
 } // namespace
 
 std::error_code CFileReplacer::Open(const std::string& path)
 {
-    m_target = path;
     const DWORD attributes = GetFileAttributesA(path.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
     if (exists)
@@ -57,7 +50,6 @@ std::error_code CFileReplacer::Open(const std::string& path)
         if (old == INVALID_HANDLE_VALUE)
             return LastError();
         const bool isDevice = GetFileType(old) != FILE_TYPE_DISK;
-        m_target = FinalPath(old, path);
         CloseHandle(old);
 
         if (isDevice)
@@ -67,12 +59,15 @@ std::error_code CFileReplacer::Open(const std::string& path)
         }
     }
 
-    const std::string temporary = m_target.substr(0, m_target.find_last_of("\\/:") + 1) + TemporaryName();
-    const int descriptor = _open(temporary.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_TEXT | _O_NOINHERIT,
-                                 _S_IREAD | _S_IWRITE);
+    const std::wstring target = FollowLinks(path);
+    m_target = target;
+    std::filesystem::path temporary =
+        target.substr(0, target.find_last_of(L"\\/:") + 1) + Widen(TemporaryName());
+    const int descriptor = _wopen(temporary.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_TEXT | _O_NOINHERIT,
+                                  _S_IREAD | _S_IWRITE);
     if (descriptor < 0)
         return Errno();
-    m_temporary = temporary;
+    m_temporary = std::move(temporary);
     m_file = _fdopen(descriptor, "w");
     if (!m_file)
     {
@@ -93,5 +88,10 @@ std::error_code CFileReplacer::SyncTemporary()
 std::error_code CFileReplacer::RenameTemporary()
 {
     const DWORD flags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
-    return MoveFileExA(m_temporary.c_str(), m_target.c_str(), flags) ? std::error_code() : LastError();
+    return MoveFileExW(m_temporary.c_str(), m_target.c_str(), flags) ? std::error_code() : LastError();
+}
+
+void CFileReplacer::RemoveTemporary()
+{
+    DeleteFileW(m_temporary.c_str());
 }

@@ -1,5 +1,6 @@
 #include "PlugIns/DataBase/NIVRA/FolderDialog.h"
 
+#include "platform/ExactNames.h"
 #include "platform/classlib/Application.h"
 #include "platform/classlib/Debug.h"
 
@@ -57,7 +58,7 @@ int CFolderDialog::DoModal()
     int result = -1;
     if (LPITEMIDLIST item = SHBrowseForFolderA(&m_bi))
     {
-        result = SHGetPathFromIDListA(item, m_szFolderPath) ? IDOK : IDCANCEL;
+        result = GetExactFolderPath(item, m_szFolderPath) ? IDOK : IDCANCEL;
         FreeItemList(item);
     }
     FinishModal();
