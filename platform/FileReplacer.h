@@ -19,7 +19,12 @@ public:
     CFileReplacer(const CFileReplacer&) = delete;
     CFileReplacer& operator=(const CFileReplacer&) = delete;
 
-    bool IsOpen() const { return m_file != nullptr; }
+    /// False after any failure too.
+    bool IsOpen() const { return m_file && !m_error; }
+
+    /// For an exact copy of another file: gives the new one its permissions, and has Write() leave
+    /// line ends alone. A failure shows in Commit().
+    void Imitate(const std::string& original);
 
     /// Appends text, "\n" becoming the system's line end. A failure shows in Commit().
     void Write(std::string_view text);

@@ -3,9 +3,41 @@
 #include "platform/Paths.h"
 
 #include <cerrno>
+#include <linux/limits.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <tuple>
 #include <unistd.h>
+#include <vector>
+
+namespace
+{
+
+// Where there is a list, the mode's group bits are its mask: without it, they would be the group's.
+bool CopyAccessList(const std::string& from, int to)
+{
+    constexpr char kAttribute[] = "system.posix_acl_access";
+    std::vector<char> list(XATTR_SIZE_MAX);
+    const ssize_t size = getxattr(from.c_str(), kAttribute, list.data(), list.size());
+    if (size > 0)
+        return fsetxattr(to, kAttribute, list.data(), size, 0) == 0;
+    fremovexattr(to, kAttribute); // the one that a new file inherits from its folder
+    return true;
+}
+
+bool CopyPermissions(const std::string& from, int to)
+{
+    struct stat status = {};
+    if (stat(from.c_str(), &status) != 0 || !CopyAccessList(from, to))
+        return false;
+    // As far as we are allowed to: only root gives files away, and some file systems have no modes.
+    std::ignore = fchown(to, static_cast<uid_t>(-1), status.st_gid);
+    std::ignore = fchown(to, status.st_uid, static_cast<gid_t>(-1));
+    std::ignore = fchmod(to, status.st_mode & ALLPERMS);
+    return true;
+}
+
+} // namespace
 
 std::error_code CFileReplacer::Open(const std::string& path)
 {
@@ -29,15 +61,13 @@ std::error_code CFileReplacer::Open(const std::string& path)
     if (!m_file)
         return Errno();
     m_temporary = std::move(temporary);
+    return !exists || CopyPermissions(path, fileno(m_file)) ? std::error_code() : Errno();
+}
 
-    if (exists)
-    {
-        // As far as we are allowed to: only root gives files away, and some file systems have no modes.
-        std::ignore = fchown(fileno(m_file), static_cast<uid_t>(-1), old.st_gid);
-        std::ignore = fchown(fileno(m_file), old.st_uid, static_cast<gid_t>(-1));
-        std::ignore = fchmod(fileno(m_file), old.st_mode & ALLPERMS);
-    }
-    return {};
+void CFileReplacer::Imitate(const std::string& original)
+{
+    if (!m_error && !m_temporary.empty() && !CopyPermissions(original, fileno(m_file)))
+        m_error = Errno();
 }
 
 std::error_code CFileReplacer::SyncTemporary()

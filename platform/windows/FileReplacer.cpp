@@ -80,6 +80,14 @@ std::error_code CFileReplacer::Open(const std::string& path)
     return {};
 }
 
+void CFileReplacer::Imitate(const std::string& original)
+{
+    if (m_error || m_temporary.empty())
+        return;
+    _setmode(_fileno(m_file), _O_BINARY);
+    CopyPermissions(Widen(original), m_temporary);
+}
+
 std::error_code CFileReplacer::SyncTemporary()
 {
     return _commit(_fileno(m_file)) == 0 ? std::error_code() : Errno();
