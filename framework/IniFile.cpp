@@ -65,6 +65,7 @@ bool CIniFile::Load()
     std::ifstream file = OpenTextFile(m_fileName);
     if (!file.is_open())
         return false;
+    SkipByteOrderMark(file);
     std::vector<IniSection> sections = ReadSections(file);
     if (file.bad())
         return false;

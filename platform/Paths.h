@@ -13,7 +13,10 @@ std::string AbsolutePath(const std::string& path);
 /// Creates a folder and those above it, as far as they are missing.
 std::error_code CreateFolders(const std::string& path);
 
-/// Where a name leads, in the system's own characters. The file need not exist.
+/// The same name in the system's own characters.
+std::filesystem::path NativePath(const std::string& path);
+
+/// Where a name leads. The file need not exist.
 std::filesystem::path FollowLinks(const std::string& path);
 
 enum class FileKind

@@ -17,6 +17,18 @@ std::ifstream OpenTextFile(const std::string& path)
     return file;
 }
 
+void SkipByteOrderMark(std::istream& stream)
+{
+    constexpr int kMark[] = {0xEF, 0xBB, 0xBF};
+    std::size_t matched = 0;
+    for (; matched < std::size(kMark) && stream.good() && stream.peek() == kMark[matched]; ++matched)
+        stream.get();
+    if (matched == std::size(kMark))
+        return;
+    for (; matched > 0; --matched)
+        stream.unget();
+}
+
 bool ReadLine(std::istream& stream, std::string& line)
 {
     if (!std::getline(stream, line))

@@ -8,5 +8,8 @@
 /// A later read error shows as bad().
 std::ifstream OpenTextFile(const std::string& path);
 
+/// At the start of a file, passes over the mark with which Windows' editors announce UTF-8.
+void SkipByteOrderMark(std::istream& stream);
+
 /// Reads one line, without its LF or CR LF. False, with `line` empty, when there is none.
 bool ReadLine(std::istream& stream, std::string& line);

@@ -18,6 +18,11 @@ std::error_code CreateFolders(const std::string& path)
     return error;
 }
 
+std::filesystem::path NativePath(const std::string& path)
+{
+    return path;
+}
+
 std::filesystem::path FollowLinks(const std::string& path)
 {
     constexpr int kMaxLinks = 40; // as many as the system follows; more make a loop

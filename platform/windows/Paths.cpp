@@ -114,6 +114,11 @@ std::error_code CreateFolders(const std::string& path)
     return {KindOf(path) == FileKind::kFolder ? 0 : result, std::system_category()};
 }
 
+std::filesystem::path NativePath(const std::string& path)
+{
+    return Widen(path);
+}
+
 std::filesystem::path FollowLinks(const std::string& path)
 {
     return CInspectedFile(path).FinalPath(Widen(path));
@@ -145,5 +150,9 @@ bool IsSameFile(const std::string& first, const std::string& second)
 
 bool RemoveFile(const std::string& path)
 {
-    return KindOf(path) != FileKind::kPlain || DeleteFileW(FollowLinks(path).c_str());
+    if (KindOf(path) != FileKind::kPlain)
+        return true;
+    const std::filesystem::path file = FollowLinks(path);
+    SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL); // Windows does not delete a read-only file
+    return DeleteFileW(file.c_str());
 }

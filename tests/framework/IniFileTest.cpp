@@ -29,6 +29,8 @@ TEST_F(IniFile, KeepsWhatTheFormatHoldsAndDropsTheRest)
     const std::string longValue(70000, 'v');
     const std::pair<std::string, std::string> cases[] = {
         {"", ""},
+        {"\xEF\xBB\xBF[A]\nk=\xEF\xBB\xBF\n", "[A]\nk=\xEF\xBB\xBF\n\n"},
+        {"\xEF\xBB[A]\n[B]\n", "[B]\n\n"},
         {"x=1\n[A]\nk=v\n[]\ny=2\n[B]\n", "[A]\nk=v\n\n[B]\n\n"},
         {"[A]\nk=1\nk=2\n[A]\nm=3", "[A]\nk=1\nk=2\n\n[A]\nm=3\n\n"},
         {"[A]\r\n\r\nk=v\r\n[B]\nm=\r\n", "[A]\nk=v\n\n[B]\nm=\n\n"},

@@ -6,6 +6,7 @@
 #include "PlugIns/DataBase/NIVRA/ErrorBox.h"
 #include "PlugIns/DataBase/NIVRA/Redirector.h"
 #include "framework/Helpers.h"
+#include "platform/Paths.h"
 #include "platform/TextFile.h"
 
 #include <cstdlib>
@@ -15,6 +16,7 @@ namespace
 
 constexpr int kAnalysisStage = 4;
 constexpr int kHeaderFields = 5;
+constexpr char kCannotReadResult[] = "Can not open result file";
 
 int CheckDimension(const std::string& mapPath, std::size_t parameterCount)
 {
@@ -60,11 +62,18 @@ int ExportObjects(CCollection& collection, const std::vector<std::string>& param
     return data ? 1 : FailWith(kCannotWrite);
 }
 
+// A program may end with 0 and write nothing, and an earlier run's result would then pass for ours.
+int ForgetOldResult(const std::string& resultPath)
+{
+    // Where the folder allows no removing, emptying will do.
+    return RemoveFile(resultPath) || std::ofstream(resultPath).is_open() ? 1 : FailWith(kCannotReadResult);
+}
+
 int ImportResults(CCollection& collection, const std::string& resultPath, const std::string& savePath)
 {
     std::ifstream result = OpenTextFile(resultPath);
     if (!result.is_open())
-        return FailWith("Can not open result file");
+        return FailWith(kCannotReadResult);
 
     std::string line;
     std::vector<std::string> fields;
@@ -110,7 +119,7 @@ int AnalyzeWithMap(CCollection* collection, const CIniFile* store)
     std::string output;
     return CheckDimension(config::GetText(*store, config::kMap), parameters.size()) &&
            ExportObjects(*collection, parameters, config::DataPath(*store)) &&
-           ExecuteCommand(VisualCommand(*store), &output) &&
+           ForgetOldResult(config::ResultPath(*store)) && ExecuteCommand(VisualCommand(*store), &output) &&
            ImportResults(*collection, config::ResultPath(*store), config::SavePath(*store));
 }
 

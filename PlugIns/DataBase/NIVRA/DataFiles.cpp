@@ -1,6 +1,7 @@
 #include "PlugIns/DataBase/NIVRA/DataFiles.h"
 
 #include "framework/Helpers.h"
+#include "platform/TextFile.h"
 
 #include <locale>
 #include <sstream>
@@ -9,10 +10,10 @@ namespace
 {
 
 constexpr std::size_t kFieldWidth = 16;
+constexpr char kSpaces[] = " \t\v\f";
 
 bool IsOneWord(const std::string& text)
 {
-    constexpr char kSpaces[] = " \t\v\f";
     const std::size_t start = text.find_first_not_of(kSpaces);
     return start != std::string::npos && text.find_first_of("\r\n") == std::string::npos &&
            text.find_first_of(kSpaces, start) > text.find_last_not_of(kSpaces);
@@ -53,6 +54,19 @@ std::string PositionLine(const CCollection& collection, const CImageObject& obje
 {
     return OnOneLine(collection.GetImageNameOf(object)) +
            FormatString(" %d %d ", object.m_box.CentreX(), object.m_box.CentreY()) + OnOneLine(label) + '\n';
+}
+
+std::ifstream OpenPositionFile(const std::string& path)
+{
+    std::ifstream file = OpenTextFile(path);
+    SkipByteOrderMark(file);
+    return file;
+}
+
+bool HoldsLabel(const std::string& line)
+{
+    const std::string text = line.substr(0, line.find_last_not_of(kSpaces) + 1);
+    return !text.empty() && text.substr(text.find_last_of(kSpaces) + 1) != kUnknownLabel;
 }
 
 std::optional<Position> ParsePositionLine(const std::string& line, const std::string& imageName)

@@ -4,6 +4,7 @@
 
 #include "framework/Collection.h"
 
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,12 @@ std::string OnOneLine(const std::string& text);
 
 /// "image x y label" and the line end.
 std::string PositionLine(const CCollection& collection, const CImageObject& object, const std::string& label);
+
+/// As OpenTextFile(), for a file that may have been through an editor.
+std::ifstream OpenPositionFile(const std::string& path);
+
+/// False for a line of a position file that is blank or ends in the word "unkn".
+bool HoldsLabel(const std::string& line);
 
 /// What a line of a position file holds.
 struct Position

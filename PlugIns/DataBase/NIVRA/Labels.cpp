@@ -3,7 +3,12 @@
 #include "PlugIns/DataBase/NIVRA/DataFiles.h"
 #include "PlugIns/DataBase/NIVRA/ErrorBox.h"
 #include "PlugIns/DataBase/NIVRA/PathUtils.h"
+#include "platform/Backup.h"
+#include "platform/FileReplacer.h"
+#include "platform/Paths.h"
 #include "platform/TextFile.h"
+
+#include <unordered_set>
 
 namespace
 {
@@ -38,9 +43,9 @@ std::vector<SavedLabel> MatchRecords(CCollection& collection, ReadNext readNext)
 
 int LoadLabels(CCollection& collection, const std::string& path)
 {
-    std::ifstream lines = OpenTextFile(path);
-    std::ifstream words = OpenTextFile(path);
-    const bool isEmpty = lines.eof();
+    std::ifstream lines = OpenPositionFile(path);
+    std::ifstream words = OpenPositionFile(path);
+    const bool isEmpty = lines.peek() == EOF;
 
     // Only lines give back names and labels with blanks; only words read a freely edited file.
     const std::vector<SavedLabel> byLines = MatchRecords(collection, [&](const std::string& imageName) {
@@ -124,6 +129,21 @@ int MarkLabels(CCollection& collection, const std::vector<std::string>& labels)
     return 1;
 }
 
+// Whether the file has a label that the new lines lack, or might have, if it cannot be read.
+bool WouldDropLabels(const std::string& path, const std::vector<std::string>& newLines)
+{
+    if (KindOf(path) != FileKind::kPlain)
+        return false;
+    const std::unordered_set<std::string_view> kept(newLines.begin(), newLines.end());
+    std::ifstream file = OpenPositionFile(path);
+    for (std::string line; ReadLine(file, line);)
+    {
+        if (HoldsLabel(line) && kept.count(line + '\n') == 0)
+            return true;
+    }
+    return !file.is_open() || file.bad();
+}
+
 } // namespace
 
 int LoadOrMarkLabels(CCollection* collection, const std::vector<std::string>* labels,
@@ -133,6 +153,26 @@ int LoadOrMarkLabels(CCollection* collection, const std::vector<std::string>* la
         FileExists(userInputPath) && MessageBoxA(nullptr, "Do you want to use previously saved data?",
                                                  "NIVRA question", MB_YESNO | MB_ICONQUESTION) == IDYES;
     return useSaved ? LoadLabels(*collection, userInputPath) : MarkLabels(*collection, *labels);
+}
+
+bool SaveLabels(CCollection* collection, const std::vector<std::string>& lines,
+                const std::string& userInputPath)
+{
+    CFileReplacer file(userInputPath);
+    for (const std::string& line : lines)
+        file.Write(line);
+
+    CBackup previous(userInputPath);
+    if (WouldDropLabels(userInputPath, lines) && !previous.Make())
+        return false;
+    if (!file.Commit())
+    {
+        previous.Discard();
+        return false;
+    }
+    if (!previous.GetName().empty())
+        collection->AddMessage("The labels have changed; the previous file is kept as " + previous.GetName());
+    return true;
 }
 
 double Abs(double value)

@@ -14,4 +14,9 @@ inline constexpr char kFeatureLabeledAs[] = "LabeledAs";
 int LoadOrMarkLabels(CCollection* collection, const std::vector<std::string>* labels,
                      const std::string& userInputPath);
 
+/// Replaces the user-input file by `lines`, each with its line end. If that drops a label, the old
+/// file is kept beside it and a message says where. False after a failure, with nothing changed.
+bool SaveLabels(CCollection* collection, const std::vector<std::string>& lines,
+                const std::string& userInputPath);
+
 double Abs(double value);

@@ -5,6 +5,7 @@
 #include "PlugIns/DataBase/NIVRA/ErrorBox.h"
 #include "PlugIns/DataBase/NIVRA/Setup.h"
 #include "PlugIns/DataBase/NIVRA/Training.h"
+#include "platform/FileLock.h"
 #include "platform/classlib/Extension.h"
 
 namespace
@@ -64,6 +65,11 @@ extern "C" int Analyze(CCollection* collection)
     store.Load();
     if (store.GetSectionCount() == 0)
         return FailWith("Empty configuration file");
+
+    // Runs on one map share its data and result files.
+    const CFileLock lock(config::GetText(store, config::kMap));
+    if (lock.IsHeldByAnother())
+        return FailWith("The map is in use by another run");
 
     return config::GetNumber(store, config::kCollect) != 0 ? TrainMap(collection, &store)
                                                            : AnalyzeWithMap(collection, &store);

@@ -6,7 +6,9 @@
 #include "PlugIns/DataBase/NIVRA/ErrorBox.h"
 #include "PlugIns/DataBase/NIVRA/Labels.h"
 #include "PlugIns/DataBase/NIVRA/Redirector.h"
+#include "platform/Backup.h"
 #include "platform/FileReplacer.h"
+#include "platform/Paths.h"
 #include "platform/classlib/Debug.h"
 
 #include <fstream>
@@ -17,9 +19,63 @@ namespace
 constexpr char kCannotSavePositions[] = "Couldn't open file to save positions of the objects";
 constexpr char kCannotSaveData[] = "Couldn't open file to save output data ";
 
+// Finds out whether a file can be written, without changing it. A missing one exists for as long as
+// this lives: only the system can tell which names lead to it.
+class CTrialFile
+{
+public:
+    explicit CTrialFile(std::string path) : m_path(std::move(path)), m_kind(KindOf(m_path)) {}
+    ~CTrialFile()
+    {
+        if (m_kind == FileKind::kMissing)
+            RemoveFile(m_path);
+    }
+    CTrialFile(const CTrialFile&) = delete;
+    CTrialFile& operator=(const CTrialFile&) = delete;
+
+    // A pipe is taken on trust, as its reader would take a trial for the real thing.
+    bool CanWrite() const
+    {
+        return IsDevice() || std::ofstream(m_path, std::ios::app | std::ios::binary).is_open();
+    }
+    bool CanReplace() const { return IsDevice() || (CFileReplacer(m_path).IsOpen() && CanWrite()); }
+
+private:
+    bool IsDevice() const { return m_kind == FileKind::kDevice; }
+
+    std::string m_path;
+    FileKind m_kind;
+};
+
+// Why the labels could not be kept; null if they can.
+const char* FindObstacle(const CIniFile& store)
+{
+    const std::string userInputPath = config::GetText(store, config::kUserInput);
+    const CTrialFile userInput(userInputPath);
+    if (!userInput.CanReplace())
+        return kCannotSavePositions;
+    if (!CTrialFile(config::DataPath(store)).CanWrite())
+        return kCannotSaveData;
+
+    for (const std::string& overwritten :
+         {config::GetText(store, config::kMap), config::DataPath(store), config::ResultPath(store)})
+    {
+        if (IsSameFile(userInputPath, overwritten))
+            return "The user input file must not be the map or its data file";
+    }
+    return nullptr;
+}
+
+// Before anything is asked, so that nobody marks objects in vain.
+int CheckFiles(const CIniFile& store)
+{
+    const char* obstacle = FindObstacle(store);
+    return obstacle ? FailWith(obstacle) : 1;
+}
+
 // False after a stop.
 bool WriteObjects(CCollection& collection, const std::vector<std::string>& parameters, std::ostream& data,
-                  CFileReplacer& userInput)
+                  std::vector<std::string>& positions)
 {
     data << DimensionLine(parameters);
     const int count = collection.GetObjects()->Count();
@@ -38,7 +94,7 @@ bool WriteObjects(CCollection& collection, const std::vector<std::string>& param
                 return false;
         }
         data << OnOneLine(label) << '\n';
-        userInput.Write(PositionLine(collection, *object, label));
+        positions.push_back(PositionLine(collection, *object, label));
 
         collection.SetProgress(kTrainingStage, static_cast<float>(i * 60.0 / count));
         if (collection.IsStopRequested())
@@ -49,18 +105,16 @@ bool WriteObjects(CCollection& collection, const std::vector<std::string>& param
 
 int WriteTrainingFiles(CCollection& collection, const CIniFile& store)
 {
-    CFileReplacer userInput(config::GetText(store, config::kUserInput));
-    if (!userInput.IsOpen())
-        return FailWith(kCannotSavePositions);
     std::ofstream data(config::DataPath(store));
     if (!data)
         return FailWith(kCannotSaveData);
 
-    if (!WriteObjects(collection, config::GetList(store, config::kParameters), data, userInput))
+    std::vector<std::string> positions;
+    if (!WriteObjects(collection, config::GetList(store, config::kParameters), data, positions))
         return 0;
 
     // A collection without objects has no labels to put in the place of the saved ones.
-    if (collection.GetObjects()->Count() > 0 && !userInput.Commit())
+    if (!positions.empty() && !SaveLabels(&collection, positions, config::GetText(store, config::kUserInput)))
         return FailWith(kCannotSavePositions);
     data.close();
     return data ? 1 : FailWith(kCannotSaveData);
@@ -102,11 +156,42 @@ int RunTrainingPrograms(CCollection& collection, const CIniFile& store)
     return run(VcalCommand(store), 100) ? 1 : 0;
 }
 
+void PutBack(CBackup& oldMap)
+{
+    if (!oldMap.Restore() && !oldMap.GetName().empty())
+        ShowError("Can not restore the map; the previous one is kept as " + oldMap.GetName());
+}
+
+// The first program overwrites the map, and any of the later ones may fail.
+int ReplaceMap(CCollection& collection, const CIniFile& store)
+{
+    CBackup oldMap(config::GetText(store, config::kMap));
+    if (!oldMap.Make())
+        return FailWith("Can not keep a copy of the map");
+
+    int result = 0;
+    try
+    {
+        result = RunTrainingPrograms(collection, store);
+    }
+    catch (...)
+    {
+        PutBack(oldMap);
+        throw;
+    }
+    if (result == 0)
+        PutBack(oldMap);
+    else
+        oldMap.Discard();
+    return result;
+}
+
 } // namespace
 
 int TrainMap(CCollection* collection, const CIniFile* store)
 {
     const std::vector<std::string> labels = config::GetList(*store, config::kLabels);
-    return LoadOrMarkLabels(collection, &labels, config::GetText(*store, config::kUserInput)) &&
-           WriteTrainingFiles(*collection, *store) && RunTrainingPrograms(*collection, *store);
+    return CheckFiles(*store) &&
+           LoadOrMarkLabels(collection, &labels, config::GetText(*store, config::kUserInput)) &&
+           WriteTrainingFiles(*collection, *store) && ReplaceMap(*collection, *store);
 }

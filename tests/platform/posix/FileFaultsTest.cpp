@@ -1,11 +1,28 @@
 #include "framework/IniFile.h"
+#include "platform/Backup.h"
 #include "platform/FileReplacer.h"
 #include "tests/support/Files.h"
 #include "tests/support/posix/FullDisk.h"
 
 #include <fcntl.h>
+#include <linux/posix_acl.h>
+#include <linux/posix_acl_xattr.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+
+static int g_readsUntilError = -1;
+
+// In the C library's place, so that a file can fail part way.
+extern "C" ssize_t read(int descriptor, void* buffer, size_t size)
+{
+    const bool fails = g_readsUntilError >= 0 && g_readsUntilError-- == 0;
+    if (!fails)
+        return syscall(SYS_read, descriptor, buffer, size);
+    errno = EIO;
+    return -1;
+}
 
 namespace
 {
@@ -50,6 +67,53 @@ TEST_F(FileFaults, LinksAndPermissionsSurvive)
     EXPECT_FALSE(Replace("loop", "new"));
 }
 
+TEST_F(FileFaults, AnAccessListSurvivesAndNoneIsGained)
+{
+    constexpr char kAccess[] = "system.posix_acl_access";
+    constexpr auto kNobody = static_cast<__u32>(ACL_UNDEFINED_ID);
+    const struct
+    {
+        posix_acl_xattr_header header = {POSIX_ACL_XATTR_VERSION};
+        posix_acl_xattr_entry entries[5] = {{ACL_USER_OBJ, 6, kNobody},
+                                            {ACL_USER, 6, 1234},
+                                            {ACL_GROUP_OBJ, 0, kNobody},
+                                            {ACL_MASK, 6, kNobody},
+                                            {ACL_OTHER, 0, kNobody}};
+    } list;
+    const auto listOf = [&](const char* path) {
+        char bytes[sizeof list];
+        return std::string(bytes, std::max<ssize_t>(getxattr(path, kAccess, bytes, sizeof bytes), 0));
+    };
+    WriteBytes("shared", "old");
+    WriteBytes("plain", "old");
+    if (setxattr("shared", kAccess, &list, sizeof list, 0) != 0 && errno == ENOTSUP)
+        GTEST_SKIP() << "the temporary folder's file system has no access lists";
+    const std::string before = listOf("shared");
+    ASSERT_EQ(before.size(), sizeof list);
+
+    EXPECT_TRUE(Replace("shared", "new") && CBackup("shared").Make());
+    EXPECT_EQ(listOf("shared"), before);
+    EXPECT_EQ(listOf("shared.bak"), before);
+
+    ASSERT_EQ(setxattr(".", "system.posix_acl_default", &list, sizeof list, 0), 0);
+    EXPECT_TRUE(Replace("plain", "new"));
+    EXPECT_EQ(listOf("plain"), "");
+}
+
+TEST_F(FileFaults, ABackupGoesBackThroughALink)
+{
+    fs::create_symlink("target", "link");
+    for (const std::string before : {"<missing>", "old"})
+    {
+        CBackup backup("link");
+        EXPECT_TRUE(backup.Make() && Replace("link", "new") && backup.Restore());
+        EXPECT_EQ(ReadBytes("target"), before);
+        WriteBytes("target", "old");
+    }
+    EXPECT_TRUE(fs::is_symlink("link"));
+    EXPECT_EQ(ListFolder(), (Strings{"link", "target"}));
+}
+
 TEST_F(FileFaults, APipeIsWrittenAndNotReplaced)
 {
     ASSERT_EQ(mkfifo("pipe", 0600), 0);
@@ -65,9 +129,18 @@ TEST_F(FileFaults, AReadErrorLeavesTheStore)
 {
     CIniFile store;
     store.SetString("A", "k", "v", true);
-    store.SetFileName("/proc/self/mem"); // opens, but cannot be read at address 0
-    EXPECT_FALSE(store.Load());
-    EXPECT_EQ(store.GetString("A", "k"), "v");
+    store.SetFileName("file");
+    WriteBytes("file", "[A]\nk=new\n" + std::string(100000, '\n'));
+    for (const int goodReads : {0, 2})
+    {
+        g_readsUntilError = goodReads;
+        EXPECT_FALSE(store.Load());
+        EXPECT_EQ(store.GetString("A", "k"), "v");
+
+        g_readsUntilError = goodReads;
+        EXPECT_FALSE(CBackup("file").Make());
+        EXPECT_EQ(ListFolder(), Strings{"file"});
+    }
 }
 
 } // namespace

@@ -81,6 +81,7 @@ TEST_F(Analysis, RefusesADamagedResult)
 TEST_F(Analysis, NeverReadsAnEarlierRunsResult)
 {
     std::remove("canned");
+    WriteBytes("map.res", kResult);
     ExpectFailure("Can not open result file");
     WriteBytes("map.res", kResult);
     WriteBytes("visual.fail", "");

@@ -1,5 +1,6 @@
 #include "tests/PlugIns/DataBase/NIVRA/Workflow.h"
 
+#include "PlugIns/DataBase/NIVRA/Labels.h"
 #include "tests/support/Images.h"
 
 namespace
@@ -20,6 +21,21 @@ protected:
         static std::function<void(CCollection&)> s_mark;
         s_mark = std::move(mark);
         m_collection.m_markCallback = [](CCollection* marking) { s_mark(*marking); };
+    }
+
+    void UseRealPrograms()
+    {
+        for (const auto& [key, value] : {std::pair{"SOM_PAK_DIR", BIN_DIR "/som"},
+                                         {"NIVRA_NODE_X", "2"},
+                                         {"NIVRA_NODE_Y", "2"},
+                                         {"NIVRA_TOPOL", "hexa"},
+                                         {"NIVRA_NEIGH", "bubble"},
+                                         {"NIVRA_RLEN1", "10"},
+                                         {"NIVRA_ALPHA1", "0.5"},
+                                         {"NIVRA_RADIUS1", "2"},
+                                         {"NIVRA_RLEN2", "20"},
+                                         {"NIVRA_RADIUS2", "1"}})
+            Configure(key, value);
     }
 
     void ForgetLabels()
@@ -135,6 +151,9 @@ TEST_F(Training, ReadsSavedLabelsByLinesOrByWords)
         {"img.tif 15 22 a\ngarbled\nimg.tif 55 22 c\n", {"a", "-", "c"}},
         {"img.tif 15 22 a\nimg.tif 35 22", {"a", "-", "-"}},
         {"img.tif 15 22 two words\n", {"two words", "-", "-"}},
+        {"\xEF\xBB\xBFimg.tif 15 22 two words\n", {"two words", "-", "-"}},
+        {"\xEF\xBB\xBFimg.tif\t15 22 a\n", {"a", "-", "-"}},
+        {"\xEF\xBB\xBF", {"-", "-", "-"}},
         {"", {"-", "-", "-"}},
     };
     for (const auto& [file, labels] : cases)
@@ -199,31 +218,141 @@ TEST_F(Training, AStopKeepsTheSavedLabels)
     EXPECT_EQ(ListFolder(), (Strings{"labels", "map.dat", "nivra.ini", "pak"}));
 }
 
-TEST_F(Training, FilesThatCannotBeOpenedKeepTheSavedLabels)
+TEST_F(Training, KeepsThePreviousFileIfALabelIsDropped)
 {
-    const auto expectFailure = [&](const std::string& text) {
-        EXPECT_EQ(Analyze(), 0);
-        EXPECT_EQ(m_user.GetBoxes(), (Strings{kSavedDataQuestion, ErrorBox(text)}));
-        EXPECT_EQ(ReadBytes("labels") + ReadText("calls"), kSaved + "<missing>");
+    const std::string dust = "img.tif 15 22 a\r\nimg.tif 2 2 b\r\nimg.tif 35 22 \x1a";
+    const std::tuple<std::string, int, std::string> cases[] = {
+        {kSaved, IDYES, ""},
+        {"\xEF\xBB\xBFimg.tif 15 22 a\r\n \t\nother.tif 1 1\tunkn \n", IDYES, ""},
+        {kSaved, IDNO, "labels.bak"},
+        {dust, IDYES, "labels.bak2"},
+        {"img.tif 15 22 a\nimg.tif 1 1 not_unkn\n", IDYES, "labels.bak3"},
     };
-    WriteBytes("labels", kSaved);
-    std::filesystem::create_directory("map.dat");
-    expectFailure("Couldn't open file to save output data ");
-    SetReadOnly("labels");
-    expectFailure("Couldn't open file to save positions of the objects");
-    Configure("NIVRA_USER_IN", "pak");
-    expectFailure("Can not open saved data file");
+    for (const auto& [file, answer, copy] : cases)
+    {
+        for (int i = 0; i < 3; ++i)
+            Object(i).SetFeatureString("LabeledAs", "unkn");
+        m_collection.m_messages.clear();
+        WriteBytes("labels", file);
+        m_user.Answer(answer);
+        EXPECT_EQ(Analyze(), 1) << file;
+        if (copy.empty())
+        {
+            EXPECT_THAT(ListFolder(), Each(Not(HasSubstr(".bak")))) << file;
+            EXPECT_THAT(m_collection.m_messages, Each(Not(HasSubstr("changed")))) << file;
+            continue;
+        }
+        EXPECT_EQ(ReadBytes(copy), file);
+        EXPECT_THAT(m_collection.m_messages,
+                    Contains("The labels have changed; the previous file is kept as " + copy));
+    }
+    EXPECT_EQ(ReadBytes("labels.bak"), kSaved);
+}
+
+TEST_F(Training, RefusesFilesThatWouldNotKeepTheLabelsBeforeItAsks)
+{
+    const std::string positions = "Couldn't open file to save positions of the objects";
+    const std::string data = "Couldn't open file to save output data ";
+    const std::string same = "The user input file must not be the map or its data file";
+    Configure("L0", "a");
+    std::filesystem::create_directory("taken.dat");
+    for (const char* name : {"labels", "read-only", "map", "map.dat"})
+        WriteBytes(name, kSaved);
+    SetReadOnly("read-only");
+    const Strings files = ListFolder();
+
+    const std::tuple<const char*, const char*, std::string> cases[] = {
+        {"missing/labels", "missing/map", positions},
+        {"read-only", "map", positions},
+        {"pak", "map", positions},
+        {"new", "missing/map", data},
+        {"labels", "taken", data},
+        {"./map", "map", same},
+        {"pak/../map.dat", "map", same},
+        {"./new", "new", same},
+        {"new.dat", "./new", same},
+        {"map.res", "map", same},
+    };
+    for (const auto& [userInput, map, error] : cases)
+    {
+        Configure("NIVRA_USER_IN", userInput);
+        Configure("NIVRA_PAK_MAP", map);
+        EXPECT_EQ(Analyze(), 0);
+        EXPECT_EQ(m_user.GetBoxes(), Strings{ErrorBox(error)}) << userInput;
+        EXPECT_EQ(ListFolder(), files) << userInput;
+    }
+    EXPECT_THAT((Strings{ReadBytes("labels"), ReadBytes("map"), ReadBytes("map.dat")}), Each(kSaved));
+
+    Configure("NIVRA_USER_IN", "map.save");
+    EXPECT_EQ(Analyze(), 1);
+}
+
+TEST_F(Training, ReportsSavedDataThatCannotBeRead)
+{
+    const Strings labels;
+    m_user.Attend([&] { EXPECT_EQ(LoadOrMarkLabels(&m_collection, &labels, "pak"), 0); });
+    EXPECT_EQ(m_user.GetBoxes(), (Strings{kSavedDataQuestion, ErrorBox("Can not open saved data file")}));
+}
+
+TEST_F(Training, OnlyASuccessReplacesTheMap)
+{
+    UseRealPrograms();
+    const auto train = [&](const char* secondRate, const std::string& more = "") {
+        Configure("NIVRA_ALPHA2", secondRate);
+        const int result = Analyze();
+        Strings files = {"labels", "map.dat", "nivra.ini", "pak"};
+        if (ReadBytes("map") != "<missing>")
+            files.push_back("map");
+        if (!more.empty())
+            files.push_back(more);
+        EXPECT_THAT(ListFolder(), UnorderedElementsAreArray(files));
+        return result;
+    };
+    EXPECT_EQ(train("0,02"), 0);
+    EXPECT_THAT(m_user.GetBoxes(), ElementsAre(HasSubstr("-rlen 20 -alpha 0,02 -radius 1\n")));
+    EXPECT_EQ(ReadBytes("map"), "<missing>");
+
+    const std::string good = "2 hexa\r\n\n\x1a";
+    WriteBytes("map", good);
+    WriteBytes("map.bak", "the user's own");
+    EXPECT_EQ(train("0,02", "map.bak"), 0);
+    EXPECT_EQ(ReadBytes("map"), good);
+
+    SetReadOnly("map");
+    EXPECT_EQ(train("0.02", "map.bak"), 0);
+    EXPECT_THAT(m_user.GetBoxes(), ElementsAre(kSavedDataQuestion, HasSubstr("randinit")));
+    SetReadOnly("map", false);
+
+    EXPECT_EQ(train("0.02", "map.bak"), 1);
+    EXPECT_THAT(ReadText("map"), StartsWith("2 hexa 2 2 bubble\n"));
+    EXPECT_EQ(ReadBytes("map.bak"), "the user's own");
+}
+
+TEST_F(Training, AMapServesOneRunAtATime)
+{
+    Configure("L0", "a");
+    OnMarking([&](CCollection& /*marking*/) {
+        const Strings files = ListFolder();
+        CCollection other;
+        *other.GetSettings() = *m_collection.GetSettings();
+        for (const char* collect : {"0", "1"})
+        {
+            Configure("NIVRA_COLLECT", collect);
+            Configure("NIVRA_PAK_MAP", "./map");
+            EXPECT_EQ(m_library.Call("Analyze", &other), 0);
+        }
+        EXPECT_EQ(ListFolder(), files);
+    });
+    EXPECT_EQ(Analyze(), 1);
+    const std::string inUse = ErrorBox("The map is in use by another run");
+    EXPECT_THAT(m_user.GetBoxes(), ElementsAre(HasSubstr("Please, mark"), inUse, inUse));
+    EXPECT_EQ(ListFolder(), (Strings{"calls", "labels", "map.dat", "nivra.ini", "pak"}));
 }
 
 TEST_F(Training, ACollectionWithoutObjectsKeepsTheSavedLabels)
 {
     WriteBytes("labels", kSaved);
-    Configure("SOM_PAK_DIR", BIN_DIR "/som");
-    for (const auto& [key, value] : {std::pair{"NIVRA_NODE_X", "2"},
-                                     {"NIVRA_NODE_Y", "2"},
-                                     {"NIVRA_TOPOL", "hexa"},
-                                     {"NIVRA_NEIGH", "bubble"}})
-        Configure(key, value);
+    UseRealPrograms();
     m_collection.GetObjects()->Clear();
     m_user.Answer(IDNO);
     EXPECT_EQ(Analyze(), 0);

@@ -39,4 +39,24 @@ TEST_F(FullDisk, KeepsTheSavedLabels)
     EXPECT_EQ(ReadBytes("labels"), saved);
 }
 
+TEST_F(FullDisk, NothingIsReplacedThatCouldNotBeCopied)
+{
+    const std::string large = "img.tif 15 22 a\n" + std::string(3000, 'b');
+    Configure("NIVRA_COLLECT", "1");
+    for (const auto& [file, error] :
+         {std::pair{"labels", "Couldn't open file to save positions of the objects"},
+          {"map", "Can not keep a copy of the map"}})
+    {
+        WriteBytes(file, large);
+        {
+            const CFullDisk disk(2000);
+            EXPECT_EQ(Analyze(), 0);
+        }
+        EXPECT_EQ(m_user.GetBoxes().back(), ErrorBox(error));
+        EXPECT_EQ(ReadBytes(file), large);
+        std::remove(file);
+    }
+    EXPECT_EQ(ListFolder(), (Strings{"labels", "map.dat", "nivra.ini", "pak"}));
+}
+
 } // namespace
