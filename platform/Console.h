@@ -22,7 +22,7 @@ bool IsTerminal();
 void ShowStatus(const std::string& text);
 
 /// From now on a first Ctrl-C sets `flag`, which must live as long as the process. A second one
-/// ends the process, and the program that it is waiting for.
+/// ends the process.
 void CatchInterrupt(volatile bool* flag);
 
 namespace detail

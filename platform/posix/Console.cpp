@@ -1,7 +1,5 @@
 #include "platform/Console.h"
 
-#include "platform/posix/Processes.h"
-
 #include <atomic>
 #include <csignal>
 #include <poll.h>
@@ -18,7 +16,6 @@ void OnInterrupt(int signal)
     *g_interruptFlag = true;
     if (!g_interrupted.exchange(true))
         return;
-    posix::KillLatestChild(); // or it would write its files when nobody expects it any more
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }

@@ -1,17 +1,19 @@
 #include "platform/posix/Processes.h"
 
+#include "platform/Children.h"
 #include "platform/Paths.h"
 #include "platform/posix/Errors.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
+#include <memory>
 #include <optional>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,7 +21,7 @@
 
 struct KernelObject
 {
-    explicit KernelObject(int ownedDescriptor = -1) : descriptor(ownedDescriptor) {}
+    KernelObject() = default;
     KernelObject(const KernelObject&) = delete;
     KernelObject& operator=(const KernelObject&) = delete;
     virtual ~KernelObject()
@@ -28,23 +30,23 @@ struct KernelObject
             close(descriptor);
     }
 
-    int descriptor;
+    int descriptor = -1; // owned
 };
 
 namespace
 {
 
-std::atomic<pid_t> g_latestChild = 0;
-
 // Its descriptor becomes readable when it ends.
 class CChild : public KernelObject
 {
 public:
-    explicit CChild(pid_t pid) : KernelObject(static_cast<int>(syscall(SYS_pidfd_open, pid, 0))), m_pid(pid)
-    {
-        g_latestChild = pid;
-    }
     ~CChild() override { Kill(); }
+
+    void Adopt(pid_t pid)
+    {
+        m_pid = pid;
+        descriptor = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+    }
 
     std::optional<DWORD> GetExitCode() const { return m_exitCode; }
 
@@ -59,7 +61,6 @@ public:
 
         if (collected == m_pid) // or else the host has collected it, and the status is lost
             m_exitCode = WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
-        g_latestChild.compare_exchange_strong(m_pid, 0);
         m_pid = 0; // the number may be another process's from now on
         return true;
     }
@@ -67,7 +68,7 @@ public:
     bool Kill() { return HasEnded() || (kill(m_pid, SIGKILL) == 0 && HasEnded(0)); }
 
 private:
-    pid_t m_pid;
+    pid_t m_pid = 0;
     std::optional<DWORD> m_exitCode;
 };
 
@@ -76,30 +77,85 @@ CChild& ChildOf(HANDLE process)
     return dynamic_cast<CChild&>(*process);
 }
 
-// Gives the error number.
-int Spawn(std::vector<std::string> words, DWORD flags, LPCSTR workingFolder, const STARTUPINFOA& startup,
-          pid_t& pid)
+// execvp() would search too, but it hands a file that is no program to a shell.
+std::string FindProgram(const std::string& name)
 {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, startup.hStdOutput->descriptor, STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, startup.hStdError->descriptor, STDERR_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-    if (workingFolder)
-        posix_spawn_file_actions_addchdir_np(&actions, workingFolder);
+    if (name.find('/') != std::string::npos)
+        return name;
+    const char* variable = std::getenv("PATH");
+    const std::string folders = variable ? variable : "/bin:/usr/bin";
+    for (std::size_t start = 0, end = 0; start < folders.size(); start = end + 1)
+    {
+        end = std::min(folders.find(':', start), folders.size());
+        std::string path = std::filesystem::path(folders.substr(start, end - start)) / name;
+        if (KindOf(path) == FileKind::kPlain && access(path.c_str(), X_OK) == 0)
+            return path;
+    }
+    return {};
+}
 
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    if (flags & CREATE_NEW_PROCESS_GROUP)
-        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+// What a child needs before it becomes the program. Until then it runs in our memory, and so makes
+// nothing but system calls.
+struct Launch
+{
+    std::string program;
+    std::vector<char*> argv;
+    const STARTUPINFOA& startup;
+    LPCSTR workingFolder;
+    bool ignoresCtrlC;
+    pid_t parent = getpid();
+    volatile int error = 0;
+};
 
-    std::vector<char*> argv(words.size() + 1);
-    std::transform(words.begin(), words.end(), argv.begin(), [](std::string& word) { return word.data(); });
-    const int error = posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), environ);
+// The host's handlers must not run in the child, but what the host ignores stays ignored.
+void ResetSignals(bool ignoresCtrlC)
+{
+    for (int signal = 1; signal < NSIG; ++signal)
+    {
+        struct sigaction action = {};
+        if (sigaction(signal, nullptr, &action) == 0 && action.sa_handler != SIG_IGN)
+            std::signal(signal, signal == SIGINT && ignoresCtrlC ? SIG_IGN : SIG_DFL);
+    }
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+}
 
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
+bool Redirect(int from, int to)
+{
+    return dup2(from, to) == to && fcntl(to, F_SETFD, 0) == 0; // the two may be one
+}
+
+[[noreturn]] void BecomeProgram(Launch& launch)
+{
+    ResetSignals(launch.ignoresCtrlC);
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() == launch.parent && Redirect(launch.startup.hStdOutput->descriptor, STDOUT_FILENO) &&
+        Redirect(launch.startup.hStdError->descriptor, STDERR_FILENO) &&
+        Redirect(open("/dev/null", O_RDONLY), STDIN_FILENO) &&
+        (!launch.workingFolder || chdir(launch.workingFolder) == 0))
+    {
+        closefrom(STDERR_FILENO + 1);
+        execv(launch.program.c_str(), launch.argv.data());
+    }
+    launch.error = errno;
+    _exit(EXIT_FAILURE);
+}
+
+// Gives the error number. Not by posix_spawn(), which cannot tie the child's life to ours.
+int Spawn(Launch& launch, CChild& child)
+{
+    sigset_t all;
+    sigset_t previous;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &previous);
+    const pid_t pid = vfork();
+    if (pid == 0)
+        BecomeProgram(launch);
+    const int error = pid < 0 ? errno : launch.error;
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    if (pid > 0)
+        child.Adopt(pid);
     return error;
 }
 
@@ -115,11 +171,15 @@ void KeepExitStatuses()
 
 BOOL CreatePipe(HANDLE* readEnd, HANDLE* writeEnd, SECURITY_ATTRIBUTES* /*attributes*/, DWORD /*size*/)
 {
+    auto reader = std::make_unique<KernelObject>();
+    auto writer = std::make_unique<KernelObject>();
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0)
         return posix::Fail(errno);
-    *readEnd = new KernelObject(ends[0]);
-    *writeEnd = new KernelObject(ends[1]);
+    reader->descriptor = ends[0];
+    writer->descriptor = ends[1];
+    *readEnd = reader.release();
+    *writeEnd = writer.release();
     return TRUE;
 }
 
@@ -159,13 +219,22 @@ BOOL CreateProcessA(LPCSTR /*application*/, LPSTR commandLine, SECURITY_ATTRIBUT
     if (workingFolder && program.find('/') != std::string::npos)
         program = AbsolutePath(program);
 
+    // The child stays in our process group, so that a closed terminal ends it with us.
+    Launch launch = {FindProgram(program), std::vector<char*>(words.size() + 1), *startup, workingFolder,
+                     (flags & CREATE_NEW_PROCESS_GROUP) != 0};
+    std::transform(words.begin(), words.end(), launch.argv.begin(),
+                   [](std::string& word) { return word.data(); });
+
+    auto child = std::make_unique<CChild>();
+    auto thread = std::make_unique<KernelObject>();
     KeepExitStatuses();
-    pid_t pid = 0;
-    if (const int error = Spawn(std::move(words), flags, workingFolder, *startup, pid))
+    if (const int error = Spawn(launch, *child))
         return posix::Fail(error);
-    *information = {new CChild(pid), new KernelObject};
+    *information = {child.release(), thread.release()};
     return TRUE;
 }
+
+void EndWithThisProcess(HANDLE /*child*/) {} // only the child itself can ask for that, and it has
 
 DWORD WaitForSingleObject(HANDLE process, DWORD milliseconds)
 {
@@ -228,10 +297,4 @@ std::vector<std::string> posix::SplitCommandLine(const std::string& line)
         backslashes = c == '\\' ? backslashes + 1 : 0;
     }
     return words;
-}
-
-void posix::KillLatestChild()
-{
-    if (const pid_t pid = g_latestChild; pid != 0)
-        kill(pid, SIGKILL);
 }

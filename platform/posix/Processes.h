@@ -44,7 +44,8 @@ BOOL PeekNamedPipe(HANDLE pipe, LPVOID buffer, DWORD size, DWORD* peeked, DWORD*
 BOOL ReadFile(HANDLE pipe, LPVOID buffer, DWORD size, DWORD* count, void* overlapped);
 
 /// Starts the command line's first word, never through a shell. Where "dir/X.exe" does not exist,
-/// "dir/X" is started. The child gets no input, and no descriptor but the two in `startup`.
+/// "dir/X" is started. The child gets no input, and no descriptor but the two in `startup`, and
+/// ends when the calling thread does. CREATE_NEW_PROCESS_GROUP only has it ignore Ctrl-C.
 BOOL CreateProcessA(LPCSTR application, LPSTR commandLine, SECURITY_ATTRIBUTES* processAttributes,
                     SECURITY_ATTRIBUTES* threadAttributes, BOOL inheritHandles, DWORD flags,
                     LPVOID environment, LPCSTR workingFolder, STARTUPINFOA* startup,
@@ -62,8 +63,5 @@ namespace posix
 
 /// By Windows' rules for blanks, quotes and backslashes.
 std::vector<std::string> SplitCommandLine(const std::string& line);
-
-/// Kills the child that was started last, if it still runs. Safe in a signal handler.
-void KillLatestChild();
 
 } // namespace posix

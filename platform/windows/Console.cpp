@@ -9,7 +9,6 @@ namespace
 
 volatile bool* g_interruptFlag = nullptr;
 std::atomic<bool> g_interrupted = false;
-HANDLE g_job = nullptr; // this process and its children
 
 BOOL WINAPI OnInterrupt(DWORD event)
 {
@@ -17,13 +16,7 @@ BOOL WINAPI OnInterrupt(DWORD event)
         return FALSE;
     *g_interruptFlag = true;
     if (g_interrupted.exchange(true))
-    {
-        // The children go when our handle of the job does.
-        JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits = {};
-        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
-        SetInformationJobObject(g_job, JobObjectExtendedLimitInformation, &limits, sizeof limits);
         TerminateProcess(GetCurrentProcess(), CONTROL_C_EXIT);
-    }
     CancelIoEx(GetStdHandle(STD_INPUT_HANDLE), nullptr);
     return TRUE;
 }
@@ -44,8 +37,6 @@ bool console::IsTerminal()
 void console::CatchInterrupt(volatile bool* flag)
 {
     g_interruptFlag = flag;
-    g_job = CreateJobObjectA(nullptr, nullptr);
-    AssignProcessToJobObject(g_job, GetCurrentProcess());
     SetConsoleCtrlHandler(OnInterrupt, TRUE);
     SetConsoleCtrlHandler(nullptr, FALSE); // in case our parent had switched Ctrl-C off
 }

@@ -68,4 +68,23 @@ TEST_F(Interrupt, TheSecondEndsTheHostAndTheProgram)
     EXPECT_THAT(outcome.status, AnyOfArray(kEndedByInterrupt));
 }
 
+TEST_F(Interrupt, AKilledHostLeavesNoProgramRunningNoLockAndACopyOfTheMap)
+{
+    WriteBytes("my map.cod", "good");
+    RunUntilVsomHangs([&](const CProgram& host) {
+        Configure("NIVRA_COLLECT", "0");
+        CUser neighbour;
+        EXPECT_EQ(neighbour.Run(Command("second.tif")).status, 1);
+        EXPECT_EQ(neighbour.GetBoxes(), Strings{ErrorBox("The map is in use by another run")});
+
+        host.Kill();
+        EXPECT_TRUE(Eventually(HasVsomEnded));
+    });
+    EXPECT_EQ(ReadBytes("my map.cod.bak"), "good");
+
+    m_user.Run(Command("second.tif"));
+    EXPECT_THAT(m_user.GetBoxes(), ElementsAre(HasSubstr("Different dimensionality")));
+    EXPECT_THAT(ListFolder(), Each(Not(EndsWith(".in-use"))));
+}
+
 } // namespace

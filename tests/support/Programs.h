@@ -33,6 +33,8 @@ public:
     void Type(const std::string& input) const;
     /// Until either output holds `text`.
     void WaitForOutput(const std::string& text) const;
+    /// Ends it, and it alone, without warning.
+    void Kill() const;
     Outcome Wait();
 
 private:

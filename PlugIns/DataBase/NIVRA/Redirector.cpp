@@ -1,6 +1,7 @@
 #include "PlugIns/DataBase/NIVRA/Redirector.h"
 
 #include "PlugIns/DataBase/NIVRA/ErrorBox.h"
+#include "platform/Children.h"
 #include "platform/SystemError.h"
 #include "platform/classlib/Application.h"
 
@@ -13,6 +14,21 @@ namespace
 // These texts and those of the steps, "fialed" included, are what users' logs and scripts know.
 constexpr char kErrorMarker[] = "!Error of REDIRECTION!";
 constexpr char kPausePrompt[] = "Press any key to continue . . .";
+
+// After an exception: the program must not go on writing files that nobody expects any more.
+void Abandon(const PROCESS_INFORMATION& process, HANDLE readEnd, HANDLE writeEnd)
+{
+    constexpr DWORD kPatienceMs = 10000;
+    if (process.hProcess)
+    {
+        TerminateProcess(process.hProcess, 1);
+        WaitForSingleObject(process.hProcess, kPatienceMs);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+    CloseHandle(readEnd);
+    CloseHandle(writeEnd);
+}
 
 } // namespace
 
@@ -30,9 +46,18 @@ void CRedirector::Run()
         return ReportError("Error creating pipe");
 
     PROCESS_INFORMATION process = {};
-    if (StartProcess(writeEnd, process))
+    try
     {
-        Poll(readEnd, process.hProcess);
+        if (StartProcess(writeEnd, process))
+            Poll(readEnd, process.hProcess);
+    }
+    catch (...)
+    {
+        Abandon(process, readEnd, writeEnd);
+        throw;
+    }
+    if (process.hProcess)
+    {
         Close(process.hThread, "Error closing thread handle.");
         Close(process.hProcess, "Error closing process handle.");
     }
@@ -54,7 +79,10 @@ bool CRedirector::StartProcess(HANDLE pipe, PROCESS_INFORMATION& process)
     // A stop does not end a running program, so a console host's Ctrl-C must not reach it.
     if (CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, CREATE_NEW_PROCESS_GROUP, nullptr,
                        m_pszWorkDir, &startup, &process))
+    {
+        EndWithThisProcess(process.hProcess); // an orphan would overwrite a later run's map
         return true;
+    }
     ReportError("Error creating process");
     return false;
 }

@@ -36,6 +36,11 @@ void CProgram::Type(const std::string& input) const
     std::signal(SIGPIPE, handler);
 }
 
+void CProgram::Kill() const
+{
+    kill(m_id, SIGKILL);
+}
+
 int CProgram::WaitForExit()
 {
     close(static_cast<int>(m_input));

@@ -42,6 +42,11 @@ void CProgram::Type(const std::string& input) const
               nullptr);
 }
 
+void CProgram::Kill() const
+{
+    TerminateProcess(reinterpret_cast<HANDLE>(m_process), 1);
+}
+
 int CProgram::WaitForExit()
 {
     CloseHandle(reinterpret_cast<HANDLE>(m_input));

@@ -4,6 +4,9 @@
 #include "platform/classlib/Application.h"
 #include "tests/support/User.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace
 {
 
@@ -82,7 +85,16 @@ TEST_F(Redirector, TheProgramGetsItsFolderAndNoInput)
     std::filesystem::create_directory("folder");
     WriteBytes("folder/text", "inside");
     EXPECT_EQ(OutputOf("print text", "folder"), "inside");
+
+    // The host's input is waiting for it, and must not be eaten.
+    WriteBytes("text", "typed");
+    const int realInput = dup(STDIN_FILENO);
+    const int typed = open("text", O_RDONLY);
+    dup2(typed, STDIN_FILENO);
     EXPECT_EQ(OutputOf("read"), "0 bytes");
+    dup2(realInput, STDIN_FILENO);
+    close(realInput);
+    close(typed);
 }
 
 TEST_F(Redirector, EveryFailureShowsTheBox)

@@ -50,4 +50,16 @@ TEST_F(Children, ANativeProgramNeedsNoExeAndGetsItsOwnName)
     EXPECT_THAT(OutputOf(R"("my dir/X.exe")"), HasSubstr("Error creating process"));
 }
 
+TEST_F(Children, FeelEverySignalToTheHostsGroupButCtrlC)
+{
+    // The fifth field is the process group.
+    EXPECT_EQ(OutputOf(R"(cut -d " " -f 5 /proc/self/stat)"), std::to_string(getpgrp()) + '\n');
+
+    const auto hangUp = std::signal(SIGHUP, [](int /*signal*/) {});
+    EXPECT_THAT(OutputOf(R"(sh -c "kill -HUP $$")"), EndsWith("exit code 129\r\n"));
+    EXPECT_THAT(OutputOf(R"(sh -c "kill -TERM $$")"), EndsWith("exit code 143\r\n"));
+    EXPECT_EQ(OutputOf(R"(sh -c "kill -INT $$; echo alive")"), "alive\n");
+    std::signal(SIGHUP, hangUp);
+}
+
 } // namespace
