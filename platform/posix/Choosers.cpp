@@ -3,6 +3,7 @@
 #include "platform/Console.h"
 #include "platform/Paths.h"
 #include "platform/posix/Dialogs.h"
+#include "platform/posix/Entries.h"
 
 #include <cstring>
 #include <filesystem>
@@ -29,7 +30,7 @@ std::optional<std::string> AskForPath(const std::string& offered, bool wantsFold
         (offered.empty() ? " (Enter cancels): " : " (Enter keeps \"" + offered + "\", Ctrl-D cancels): ");
     for (;;)
     {
-        const std::optional<std::string> line = console::Ask(prompt);
+        const std::optional<std::string> line = posix::AskForEntry(prompt);
         if (!line || (line->empty() && offered.empty()))
             return std::nullopt;
 

@@ -1,6 +1,7 @@
 #include "platform/posix/Dialogs.h"
 
 #include "platform/Console.h"
+#include "platform/posix/Entries.h"
 #include "platform/posix/FormLayout.h"
 
 #include <charconv>
@@ -88,7 +89,7 @@ public:
         Show();
         while (!m_result)
         {
-            const std::optional<std::string> entry = console::Ask("> ");
+            const std::optional<std::string> entry = posix::AskForEntry("> ");
             if (!entry)
             {
                 Press(IDCANCEL);
@@ -177,9 +178,9 @@ private:
 
         if (!value)
         {
-            value = console::Ask(FieldText(field) +
-                                 (control.kind == Control::kEdit ? "\nNew text" : "\nItem to pick") +
-                                 " (Enter changes nothing): ");
+            value = posix::AskForEntry(FieldText(field) +
+                                       (control.kind == Control::kEdit ? "\nNew text" : "\nItem to pick") +
+                                       " (Enter changes nothing): ");
             if (!value || value->empty())
                 return;
         }

@@ -50,6 +50,15 @@ TEST_F(Form, AsksAgainAfterAWrongEntry)
                       EndsWith("L0=disc\nL1=rod\nL2=ring\n\n")));
 }
 
+TEST_F(Form, StoresNoControlCharacter)
+{
+    const Outcome outcome = Enter("a\33[Db.ini\n\ny\n"
+                                  "11 a\33[Db\n12\n"
+                                  "11\nc\177\n\303\251\n12\n26\n");
+    EXPECT_THAT(outcome, AllOf(Succeeds(), Field(&Outcome::err, HasSubstr("control character"))));
+    EXPECT_THAT(ReadBytes("nivra.ini"), EndsWith("L2=ring\nL3=\303\251\n\n"));
+}
+
 TEST_F(Form, DoesNotOverwriteAFileThatItCouldNotRead)
 {
     std::filesystem::create_symlink("/proc/self/mem", "unreadable.ini"); // even for root
