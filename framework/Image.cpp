@@ -1,5 +1,6 @@
 #include "framework/Image.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 static_assert(sizeof(BitmapInfo) == 40 + 256 * 4, "hosts share this layout");
@@ -58,6 +59,12 @@ bool CImage::Create(int width, int height, int type, int intAttribute, float flo
 int CImage::GetPlaneCount() const
 {
     return TraitsOf(m_type).planeCount;
+}
+
+bool CImage::HasSamples() const
+{
+    return std::all_of(std::begin(m_planes), std::begin(m_planes) + GetPlaneCount(),
+                       [](const CPlane& plane) { return plane.GetData() != nullptr; });
 }
 
 CPlane* CImage::GetGreyPlane()

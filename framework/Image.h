@@ -53,6 +53,8 @@ public:
 
     /// How many planes the type uses, from plane 0 on.
     int GetPlaneCount() const;
+    /// False if there was no memory for one of the planes that the type uses.
+    bool HasSamples() const;
     /// For an index below kMaxPlanes.
     CPlane* GetPlane(int index) { return &m_planes[index]; }
     const CPlane* GetPlane(int index) const { return &m_planes[index]; }

@@ -27,6 +27,41 @@ bool HasOversizeTiles(TIFF* file)
     return width > CPlane::kMaxSide || height > CPlane::kMaxSide;
 }
 
+// libtiff's reader miscounts in a tile that the right edge cuts, so it is given whole tiles.
+std::uint32_t WidthInWholeTiles(TIFF* file, std::uint32_t width)
+{
+    std::uint32_t tileWidth = 0;
+    TIFFGetField(file, TIFFTAG_TILEWIDTH, &tileWidth);
+    return tileWidth == 0 ? width : (width + tileWidth - 1) / tileWidth * tileWidth;
+}
+
+// Whether the reader turns the rows round, which brings their padding to the left.
+bool IsMirrored(TIFF* file)
+{
+    std::uint16_t orientation = ORIENTATION_TOPLEFT;
+    TIFFGetField(file, TIFFTAG_ORIENTATION, &orientation);
+    return orientation == ORIENTATION_TOPRIGHT || orientation == ORIENTATION_BOTRIGHT ||
+           orientation == ORIENTATION_RIGHTTOP || orientation == ORIENTATION_RIGHTBOT;
+}
+
+// TIFFReadRGBAImage(), for rows that may be wider than the image.
+bool ReadRaster(TIFF* file, std::uint32_t stride, std::uint32_t* raster)
+{
+    // Otherwise libtiff passes over a damaged strip and reports success.
+    constexpr int kStopOnError = 1;
+    char cause[1024] = "";
+    TIFFRGBAImage reader = {};
+    if (!TIFFRGBAImageOK(file, cause) || !TIFFRGBAImageBegin(&reader, file, kStopOnError, cause))
+    {
+        TIFFError(TIFFFileName(file), "%s", cause);
+        return false;
+    }
+    reader.width = stride;
+    const bool isRead = TIFFRGBAImageGet(&reader, raster, stride, reader.height) != 0;
+    TIFFRGBAImageEnd(&reader);
+    return isRead;
+}
+
 // Stops as soon as there are too many.
 std::size_t CountRows(std::istream& file)
 {
@@ -49,12 +84,17 @@ std::vector<std::uint16_t> ReadSamples(std::istream& file, std::size_t limit)
 } // namespace
 
 bool CImage::Load(const char* path, int type, int intAttribute, float floatAttribute)
+try
 {
     const std::string extension = ToLower(GetExtension(path));
     if (extension.empty())
         return LoadText(path, type, intAttribute, floatAttribute);
     if (extension == "tif" || extension == "tiff")
         return LoadTiff(path, type, intAttribute, floatAttribute);
+    return false;
+}
+catch (const std::bad_alloc&)
+{
     return false;
 }
 
@@ -71,19 +111,18 @@ bool CImage::LoadTiff(const char* path, int /*type*/, int /*intAttribute*/, floa
     if (!IsValidSide(width) || !IsValidSide(height) || HasOversizeTiles(file.get()))
         return false;
 
-    const auto rasterSize = static_cast<tmsize_t>(sizeof(std::uint32_t) * width * height);
+    const std::uint32_t stride = WidthInWholeTiles(file.get(), width);
+    const auto rasterSize = static_cast<tmsize_t>(sizeof(std::uint32_t) * stride * height);
     const std::unique_ptr<std::uint32_t[], decltype(&_TIFFfree)> raster(
         static_cast<std::uint32_t*>(_TIFFmalloc(rasterSize)), _TIFFfree);
-    // Otherwise libtiff passes over a damaged strip and reports success.
-    constexpr int kStopOnError = 1;
-    if (!raster || !TIFFReadRGBAImage(file.get(), width, height, raster.get(), kStopOnError))
+    if (!raster || !ReadRaster(file.get(), stride, raster.get()))
         return false;
 
     Create(static_cast<int>(width), static_cast<int>(height), kImageGrey8, m_intAttribute, m_floatAttribute);
-    const std::uint32_t* pixel = raster.get();
-    for (int y = m_height - 1; y >= 0; --y) // the raster begins with the bottom row
+    const std::uint32_t* pixels = raster.get() + (IsMirrored(file.get()) ? stride - width : 0);
+    for (int row = 0; row < m_height; ++row) // the raster begins with the bottom row
         for (int x = 0; x < m_width; ++x)
-            GetRedPlane()->Set8(x, y, TIFFGetR(*pixel++));
+            GetRedPlane()->Set8(x, m_height - 1 - row, TIFFGetR(pixels[row * stride + x]));
 
     BITMAPINFOHEADER& header = m_bitmapInfo.bmiHeader;
     header.biSize = sizeof header;
@@ -94,10 +133,11 @@ bool CImage::LoadTiff(const char* path, int /*type*/, int /*intAttribute*/, floa
     header.biCompression = 0;
     header.biSizeImage = 0;
     header.biClrUsed = 0;
-    return m_planes[0].GetData() != nullptr;
+    return HasSamples();
 }
 
 bool CImage::LoadText(const char* path, int type, int intAttribute, float floatAttribute)
+try
 {
     std::ifstream file = OpenTextFile(path);
     const std::size_t rows = CountRows(file);
@@ -113,7 +153,11 @@ bool CImage::LoadText(const char* path, int type, int intAttribute, float floatA
     Create(static_cast<int>(columns), static_cast<int>(rows), type, intAttribute, floatAttribute);
     for (int i = 0; i < m_width * m_height; ++i)
         m_planes[0].SetAt(i, samples[i]);
-    return m_planes[0].GetData() != nullptr;
+    return HasSamples();
+}
+catch (const std::bad_alloc&)
+{
+    return false;
 }
 
 std::string CImage::GetExtension(const std::string& path)

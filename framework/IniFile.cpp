@@ -6,7 +6,6 @@
 #include "platform/Win32.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace
 {
@@ -61,6 +60,7 @@ bool CIniFile::FileExists(const std::string& path)
 }
 
 bool CIniFile::Load()
+try
 {
     std::ifstream file = OpenTextFile(m_fileName);
     if (!file.is_open())
@@ -72,8 +72,13 @@ bool CIniFile::Load()
     m_sections = std::move(sections);
     return true;
 }
+catch (const std::bad_alloc&)
+{
+    return false;
+}
 
 bool CIniFile::Save() const
+try
 {
     CFileReplacer file(m_fileName);
     for (const IniSection& section : m_sections)
@@ -84,6 +89,10 @@ bool CIniFile::Save() const
         file.Write("\n");
     }
     return file.Commit();
+}
+catch (const std::bad_alloc&)
+{
+    return false;
 }
 
 bool CIniFile::RemoveSection(const std::string& section)
@@ -171,7 +180,7 @@ bool CIniFile::SetInt(const std::string& section, const std::string& key, int va
 
 bool CIniFile::SetDouble(const std::string& section, const std::string& key, double value, bool create)
 {
-    return SetString(section, key, FormatString("%g", value), create);
+    return SetString(section, key, GeneralText(value), create);
 }
 
 std::string CIniFile::GetString(const std::string& section, const std::string& key) const
@@ -187,7 +196,7 @@ int CIniFile::GetInt(const std::string& section, const std::string& key) const
 
 double CIniFile::GetDouble(const std::string& section, const std::string& key) const
 {
-    return std::atof(GetString(section, key).c_str());
+    return LeadingDouble(GetString(section, key));
 }
 
 const IniEntry* CIniFile::FindEntry(const std::string& section, const std::string& key) const

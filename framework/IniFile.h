@@ -57,7 +57,7 @@ public:
     /// A missing section or key is appended if `create` is true; otherwise the result is false.
     bool SetString(const std::string& section, const std::string& key, const std::string& value, bool create);
     bool SetInt(const std::string& section, const std::string& key, int value, bool create);
-    /// Keeps six significant digits.
+    /// Keeps six significant digits. Numbers have a point, whatever the locale.
     bool SetDouble(const std::string& section, const std::string& key, double value, bool create);
 
     std::string GetString(const std::string& section, const std::string& key) const;

@@ -4,7 +4,8 @@
 #include <random>
 #include <utility>
 
-CFileReplacer::CFileReplacer(const std::string& path)
+// Delegating, so that the destructor cleans up if Open() throws.
+CFileReplacer::CFileReplacer(const std::string& path) : CFileReplacer()
 {
     m_error = path.empty() ? std::make_error_code(std::errc::no_such_file_or_directory) : Open(path);
 }

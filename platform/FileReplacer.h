@@ -36,6 +36,8 @@ public:
     std::error_code GetError() const { return m_error; }
 
 private:
+    CFileReplacer() = default;
+
     // Written once for each system.
     std::error_code Open(const std::string& path);
     std::error_code SyncTemporary();

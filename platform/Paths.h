@@ -37,4 +37,4 @@ bool IsNameTaken(const std::string& path);
 bool IsSameFile(const std::string& first, const std::string& second);
 
 /// Removes the plain file that the name leads to; a link stays. True if there is none afterwards.
-bool RemoveFile(const std::string& path);
+bool RemoveFile(const std::string& path) noexcept;

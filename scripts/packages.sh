@@ -4,7 +4,7 @@
 # shellcheck disable=SC2034
 {
     LINUX_PACKAGES=(g++ cmake ninja-build libtiff-dev binutils-mingw-w64-x86-64
-        libgtest-dev libgmock-dev libbenchmark-dev)
+        libgtest-dev libgmock-dev libbenchmark-dev locales)
     WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev
         googletest wine wine64 xvfb xauth)
     LINT_PACKAGES=(git clang-format clang-tidy shellcheck)

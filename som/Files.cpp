@@ -139,21 +139,29 @@ CMap ParseCodebook(CWordReader& file)
     const std::string_view topology = file.Word(1, "the topology");
     const int width = file.Size(2, "the width");
     const int height = file.Size(3, "the height");
-    CMap map(dimension, MakeGrid(width, height, topology, file.Word(4, "the neighbourhood")));
+    const Grid grid = MakeGrid(width, height, topology, file.Word(4, "the neighbourhood"));
+    CMap::CheckSize(dimension, grid);
 
-    const int nodes = map.GetGrid().NodeCount();
-    for (int node = 0; node < nodes; ++node)
+    // The nodes come first, so that a header alone costs no memory.
+    const int count = grid.NodeCount();
+    std::vector<Vector> nodes;
+    for (int node = 0; node < count; ++node)
     {
         if (!file.NextLine())
-            throw CError("the file ends after " + std::to_string(node) + " of " + std::to_string(nodes) +
+            throw CError("the file ends after " + std::to_string(node) + " of " + std::to_string(count) +
                          " nodes");
-        const Vector vector = file.ToVector(dimension, false);
-        for (int index = 0; index < dimension; ++index)
-            map.Component(node, index) = vector.components[index];
-        map.Label(node) = vector.label;
+        nodes.push_back(file.ToVector(dimension, false));
     }
     if (file.NextLine())
-        throw CError("more than " + std::to_string(nodes) + " nodes");
+        throw CError("more than " + std::to_string(count) + " nodes");
+
+    CMap map(dimension, grid);
+    for (int node = 0; node < count; ++node)
+    {
+        for (int index = 0; index < dimension; ++index)
+            map.Component(node, index) = nodes[node].components[index];
+        map.Label(node) = nodes[node].label;
+    }
     return map;
 }
 

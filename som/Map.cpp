@@ -22,12 +22,16 @@ double Grid::SquaredDistance(int node, int other) const
     return dx * dx + (isHexagonal ? 0.75 : 1) * dy * dy;
 }
 
-CMap::CMap(int dimension, const Grid& grid) : m_dimension(dimension), m_grid(grid)
+void CMap::CheckSize(int dimension, const Grid& grid)
 {
     constexpr double kMaxComponents = 1e8;
     if ((static_cast<double>(grid.width) * grid.height + kBlock) * dimension > kMaxComponents)
         throw CError("the map is too large");
+}
 
+CMap::CMap(int dimension, const Grid& grid) : m_dimension(dimension), m_grid(grid)
+{
+    CheckSize(dimension, grid);
     const int nodes = grid.NodeCount();
     const int blocks = (nodes + kBlock - 1) / kBlock;
     m_components.resize(static_cast<std::size_t>(blocks) * kBlock * dimension);

@@ -40,7 +40,10 @@ struct Winner
 class CMap
 {
 public:
-    /// All zeros. Throws CError if it would be unreasonably large.
+    /// Throws CError if such a map would be unreasonably large.
+    static void CheckSize(int dimension, const Grid& grid);
+
+    /// All zeros. Throws as CheckSize() does.
     CMap(int dimension, const Grid& grid);
 
     int GetDimension() const { return m_dimension; }

@@ -33,6 +33,15 @@ void CDataExchange::Bind(int controlId, CWindow& control)
     m_controls.push_back(&control);
 }
 
+CDialog::~CDialog()
+{
+    if (g_innermost == this) // an exception has cut its run short
+    {
+        m_exchange.m_controls.clear(); // they were the derived class's, and are gone
+        FinishModal();
+    }
+}
+
 const RuntimeClass& CDialog::GetRuntimeClass() const
 {
     static const RuntimeClass kClass = {"CDialog", nullptr};
@@ -58,6 +67,8 @@ int CDialog::DoModal()
         DialogBoxIndirectParamA(resource.module, reinterpret_cast<LPCDLGTEMPLATEA>(resource.bytes.data()),
                                 owner, Procedure, reinterpret_cast<LPARAM>(this));
     FinishModal();
+    if (m_exception)
+        std::rethrow_exception(std::exchange(m_exception, nullptr));
     return static_cast<int>(result);
 }
 
@@ -107,18 +118,29 @@ void CDialog::FinishModal()
 INT_PTR CDialog::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_INITDIALOG)
-    {
-        auto* dialog = reinterpret_cast<CDialog*>(lParam);
-        dialog->Attach(window);
-        return dialog->OnInit();
-    }
-    if (message != WM_COMMAND)
+        reinterpret_cast<CDialog*>(lParam)->Attach(window);
+    else if (message != WM_COMMAND)
         return FALSE;
 
     CDialog* dialog = g_innermost;
     while (dialog && dialog->GetHandle() != window)
         dialog = dialog->m_outer;
-    return dialog && dialog->HandleCommand(HIWORD(wParam), LOWORD(wParam));
+    if (!dialog)
+        return FALSE;
+
+    // An exception must not pass through the system's message loop.
+    try
+    {
+        if (message == WM_INITDIALOG)
+            return dialog->OnInit();
+        return dialog->HandleCommand(HIWORD(wParam), LOWORD(wParam));
+    }
+    catch (...)
+    {
+        dialog->m_exception = std::current_exception();
+        EndDialog(window, -1);
+        return TRUE;
+    }
 }
 
 bool CDialog::HandleCommand(WORD notification, WORD controlId)

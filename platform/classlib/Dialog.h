@@ -2,6 +2,7 @@
 
 #include "platform/classlib/Window.h"
 
+#include <exception>
 #include <vector>
 
 class CDialog;
@@ -53,11 +54,13 @@ class CDialog : public CWindow
 public:
     /// Without a parent, it is owned by the dialog that is running, or else by the active window.
     CDialog(WORD templateId, CWindow* parent) : m_templateId(templateId), m_parent(parent) {}
+    ~CDialog() override;
 
     virtual const RuntimeClass& GetRuntimeClass() const;
     bool IsKindOf(const RuntimeClass& wanted) const;
 
-    /// IDOK or IDCANCEL; -1 if the dialog could not be shown.
+    /// IDOK or IDCANCEL; -1 if the dialog could not be shown. What a handler throws closes the
+    /// dialog, and is thrown again from here.
     virtual int DoModal();
 
 protected:
@@ -83,6 +86,7 @@ private:
     CDataExchange m_exchange{*this};
     CDialog* m_outer = nullptr; // the dialog that was running when this one began
     bool m_hasStartedCom = false;
+    std::exception_ptr m_exception;
 };
 
 /// A dialog that the system provides.

@@ -60,7 +60,12 @@ bool IsSameFile(const std::string& first, const std::string& second)
     return std::filesystem::equivalent(first, second, ignored);
 }
 
-bool RemoveFile(const std::string& path)
+bool RemoveFile(const std::string& path) noexcept
+try
 {
     return KindOf(path) != FileKind::kPlain || unlink(FollowLinks(path).c_str()) == 0;
+}
+catch (const std::bad_alloc&)
+{
+    return false;
 }

@@ -148,11 +148,16 @@ bool IsSameFile(const std::string& first, const std::string& second)
                                 : FollowLinks(first) == FollowLinks(second);
 }
 
-bool RemoveFile(const std::string& path)
+bool RemoveFile(const std::string& path) noexcept
+try
 {
     if (KindOf(path) != FileKind::kPlain)
         return true;
     const std::filesystem::path file = FollowLinks(path);
     SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL); // Windows does not delete a read-only file
     return DeleteFileW(file.c_str());
+}
+catch (const std::bad_alloc&)
+{
+    return false;
 }

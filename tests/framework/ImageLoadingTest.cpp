@@ -52,6 +52,39 @@ void WriteTiff(const char* path, int width, int bits, int channels, Strings rows
     TIFFClose(file);
 }
 
+// 20 by 20 grey pixels of two bytes each, in one strip or in tiles that the right and bottom edges cut.
+void WriteTwoBytePixels(const char* path, int channels, int orientation, bool isTiled)
+{
+    constexpr int kSide = 20;
+    const int step = isTiled ? 16 : kSide;
+    TIFF* file = TIFFOpen(path, "w");
+    for (const auto& [tag, value] : {std::pair{TIFFTAG_IMAGEWIDTH, kSide},
+                                     {TIFFTAG_IMAGELENGTH, kSide},
+                                     {TIFFTAG_BITSPERSAMPLE, 16 / channels},
+                                     {TIFFTAG_SAMPLESPERPIXEL, channels},
+                                     {TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISBLACK},
+                                     {TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG},
+                                     {TIFFTAG_ORIENTATION, orientation},
+                                     {isTiled ? TIFFTAG_TILEWIDTH : TIFFTAG_ROWSPERSTRIP, step},
+                                     {isTiled ? TIFFTAG_TILELENGTH : TIFFTAG_ROWSPERSTRIP, step}})
+        TIFFSetField(file, tag, value);
+    const std::uint16_t alpha = EXTRASAMPLE_ASSOCALPHA;
+    TIFFSetField(file, TIFFTAG_EXTRASAMPLES, channels - 1, &alpha);
+
+    const auto write = isTiled ? TIFFWriteEncodedTile : TIFFWriteEncodedStrip;
+    for (int top = 0, index = 0; top < kSide; top += step)
+    {
+        for (int left = 0; left < kSide; left += step)
+        {
+            std::string bytes;
+            for (int i = 0; i < step * step; ++i)
+                bytes.append(2, static_cast<char>(left + i % step + 11 * (top + i / step)));
+            EXPECT_GT(write(file, index++, bytes.data(), bytes.size()), 0);
+        }
+    }
+    TIFFClose(file);
+}
+
 std::string Repeat(const std::string& text, int times)
 {
     std::string repeated;
@@ -147,6 +180,20 @@ TEST_F(ImageLoading, TilesMayBeNoLargerThanAnImage)
         TIFFWriteTile(file, tile.data(), 0, 0, 0, 0);
         TIFFClose(file);
         EXPECT_EQ(Load("tiled.tif"), tileWidth == 16 ? Rows{{7}} : kUntouched);
+    }
+}
+
+TEST_F(ImageLoading, ATiledFileLoadsLikeItsStrippedTwin)
+{
+    for (const int channels : {1, 2})
+    {
+        for (int orientation = ORIENTATION_TOPLEFT; orientation <= ORIENTATION_LEFTBOT; ++orientation)
+        {
+            WriteTwoBytePixels("tiled.tif", channels, orientation, true);
+            WriteTwoBytePixels("stripped.tif", channels, orientation, false);
+            ASSERT_EQ(Load("stripped.tif").size(), 20u);
+            EXPECT_TRUE(Load("tiled.tif") == Load("stripped.tif")) << channels << ' ' << orientation;
+        }
     }
 }
 

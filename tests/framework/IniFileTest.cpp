@@ -1,8 +1,10 @@
 #include "framework/IniFile.h"
 
 #include "tests/support/Files.h"
+#include "tests/support/Locale.h"
 
 #include <climits>
+#include <cmath>
 
 namespace
 {
@@ -61,6 +63,7 @@ TEST_F(IniFile, LookupsSeeTheFirstOfEqualNames)
 
 TEST_F(IniFile, SettersAppendOnlyWhenAsked)
 {
+    const CDecimalComma locale;
     CIniFile store = Loaded("[A]\nk=v\n[B]\n");
     EXPECT_FALSE(store.SetString("A", "new", "1", false));
     EXPECT_FALSE(store.SetString("C", "k", "1", false));
@@ -82,7 +85,16 @@ TEST_F(IniFile, NumbersAreWhatTheTextBeginsWith)
         {"", 0, 0},
         {"4294967296", INT_MAX, 4294967296.0},
         {"+2e3", 2, 2000},
+        {"\t.05e", 0, 0.05},
+        {"1,5", 1, 1},
+        {"+-1", 0, 0},
+        {"infected", 0, 0},
+        {"-nan", 0, 0},
+        {"0x10", 0, 0},
+        {"-1e999", -1, -HUGE_VAL},
+        {"1e-999", 1, 0},
     };
+    const CDecimalComma locale;
     for (const auto& [text, whole, real] : cases)
     {
         CIniFile store;

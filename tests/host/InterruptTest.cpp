@@ -1,8 +1,6 @@
 #include "tests/PlugIns/DataBase/NIVRA/Workflow.h"
 #include "tests/host/Project.h"
 
-#include <fstream>
-
 namespace
 {
 
@@ -28,8 +26,7 @@ protected:
         });
     }
 
-    // No system lets a program's file be written while it runs.
-    static bool HasVsomEnded() { return std::ofstream("pak/vsom" PROGRAM_SUFFIX, std::ios::app).is_open(); }
+    static bool HasVsomEnded() { return HasStandInEnded("vsom"); }
 };
 
 TEST_F(Interrupt, StopsTheMarkingAndKeepsTheSavedLabels)

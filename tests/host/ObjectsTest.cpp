@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace
 {
 
@@ -39,6 +41,14 @@ TEST(Objects, CarryTheirOwnPixelsOnly)
     EXPECT_EQ(RowsOf(*object.GetImage()), (Rows{{200, 200, 200}, {1, 2, 210}, {255, 3, 215}}));
     EXPECT_EQ(object.GetFeatureString("MeanGrey"), "205");
     EXPECT_EQ(object.GetFeatureInt("OriginalImage"), 3);
+}
+
+TEST(Objects, AreElongatedOnASlantToo)
+{
+    CObjectList objects;
+    FindObjects(MakeGreyImage({{255, 0, 0}, {0, 255, 0}, {0, 0, 255}}), 0, {}, objects);
+    // Along it the variance is 4/3 + 1/12, and across it that of one pixel, 1/12.
+    EXPECT_NEAR(objects.GetObject(0)->GetFeatureDouble("Elongation"), 1 - std::sqrt(1.0 / 17), 1e-6);
 }
 
 TEST(Objects, TakeNoMoreMemoryFarFromTheOrigin)

@@ -39,6 +39,15 @@ TEST_F(PlugHost, WritesTheTableAndTheImages)
                                                "1,c,0,0,1,1,1,1,1,1,7,0,0.95493,Polar\n");
 }
 
+TEST_F(PlugHost, FindsDarkObjectsOfALeastArea)
+{
+    WriteBytes("image", "0 255 0 0\n");
+    EXPECT_THAT(Host({"run", kPolar, "--image", "image", "--dark", "--min-area", "2", "--out", "out"}),
+                Succeeds());
+    EXPECT_EQ(ListFolder("out"), (Strings{"object-0.tif", "objects.csv"}));
+    EXPECT_THAT(ReadText("out/objects.csv"), HasSubstr("\n0,image,2,3,0,0,"));
+}
+
 // One number for every build: it is how Linux and Windows are held to the same pixels.
 TEST_F(PlugHost, GivesTheSamePolarImagesOnEverySystem)
 {

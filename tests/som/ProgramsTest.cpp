@@ -43,6 +43,10 @@ TEST_F(Som, PlacesLabelsAndMeasuresVectors)
 
     WriteBytes("data", "2\n");
     EXPECT_EQ(Output("visual -din data -cin map -dout out -noskip 1"), "3 hexa 2 2 bubble\n");
+
+    WriteBytes("map", "1 rect 3 2 bubble\n0\n1\n2\n3\n4\n5\n");
+    WriteBytes("data", "1\n2\n4\n");
+    EXPECT_EQ(Output("visual -din data -cin map -dout out"), "3 rect 3 2 bubble\n2 0 0\n1 1 0\n");
 }
 
 TEST_F(Som, TrainingMovesTheWinnersNeighbours)
@@ -111,6 +115,7 @@ TEST_F(Som, BadInputGivesOneLineAndKeepsTheOldOutput)
         {train, "3\n1 2 3\n", map, "data, line 1: the dimension is 3, but the map's is 2"},
         {train, data, "2 hexa 1\n", "map, line 1: the height is missing"},
         {train, data, "2 hexa 2 1 bubble\n0 0\n", "map, line 3: the file ends after 1 of 2 nodes"},
+        {train, data, "2 hexa 99999 99999 bubble\n", "map, line 1: the map is too large"},
         {train, data, "2 hexa 1 1 bubble\n0 x\n", "map, line 2: 'x' is not a number"},
         {train, data, map + "1 1\n", "map, line 3: more than 1 nodes"},
     };

@@ -9,8 +9,6 @@
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
-#include <cstdlib>
-
 namespace
 {
 
@@ -99,8 +97,8 @@ int ImportResults(CCollection& collection, const std::string& resultPath, const 
 
         CImageObject& object = *collection.GetObjects()->GetObject(i);
         object.SetFeatureString("Node_info",
-                                FormatString("(x=%d,y=%d,z=%f)", LeadingInt(fields[0]), LeadingInt(fields[1]),
-                                             std::atof(fields[2].c_str())));
+                                FormatString("(x=%d,y=%d,z=%s)", LeadingInt(fields[0]), LeadingInt(fields[1]),
+                                             FixedText(LeadingDouble(fields[2])).c_str()));
         object.SetFeatureString("Label", label);
         if (isSaving)
             save << PositionLine(collection, object, label);

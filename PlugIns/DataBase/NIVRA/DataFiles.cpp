@@ -77,6 +77,7 @@ std::optional<Position> ParsePositionLine(const std::string& line, const std::st
     // Single blanks only, so that a file set out in columns is left to be read by words.
     std::istringstream rest(line.substr(imageName.size()));
     rest.imbue(std::locale::classic());
+    rest.exceptions(std::ios::badbit); // or a lack of memory would pass for a line without a label
     rest >> std::noskipws;
     Position position;
     position.imageName = imageName;

@@ -1,4 +1,5 @@
-// The feature plug-in's entry point and exports. They may be called in any order and keep no state.
+// The feature plug-in's entry point and exports. They may be called in any order, keep no state,
+// and let no exception out.
 #include "PlugIns/Features/Polar/PolarTransform.h"
 #include "framework/Collection.h"
 #include "platform/classlib/Debug.h"
@@ -35,11 +36,16 @@ extern "C" int GetType()
     return kFeaturePlugin;
 }
 
-/// Replaces the host's string by the version text.
+/// Replaces the host's string by the version text. Returns 1; or 0 when there is no memory for it.
 extern "C" int GetInfo(std::string& info)
+try
 {
     info = "Polar feature ($Revision: 1.4 $) (Debug)";
     return 1;
+}
+catch (...)
+{
+    return 0;
 }
 
 /// There is nothing to set up.
@@ -51,8 +57,9 @@ extern "C" int SetupDll(const char* /*hostFile*/)
 /// Replaces each object's image by its polar image, read from source image 0 whatever image the
 /// object names, and marks the objects and the collection. It does not read the stop flag.
 /// Returns 1; or 0, with nothing changed, when there are objects but no source image; or 0, part
-/// way, when there is no memory for an image.
+/// way, when memory runs out.
 extern "C" int ExtractFeature(CCollection* collection)
+try
 {
     collection->SetProgress(kStage, 0);
 
@@ -77,4 +84,8 @@ extern "C" int ExtractFeature(CCollection* collection)
 
     collection->GetCollectionObject()->SetFeatureInt(kPolar, 1);
     return 1;
+}
+catch (...)
+{
+    return 0;
 }

@@ -224,11 +224,8 @@ std::optional<CImage> CPolarTransform::Apply(const CImage& source, const CPlane&
     const Layout layout(box);
     CImage polar;
     polar.Create(kRays, layout.rows, source.GetType(), 1, 1.0f);
-    for (int k = 0; k < polar.GetPlaneCount(); ++k)
-    {
-        if (!polar.GetPlane(k)->GetData())
-            return std::nullopt;
-    }
+    if (!polar.HasSamples())
+        return std::nullopt;
 
     const int radius = RadiusFor(box);
     ASSERT(radius <= m_maxRadius);

@@ -1,5 +1,7 @@
 #include "tests/PlugIns/DataBase/NIVRA/Workflow.h"
 
+#include "tests/support/Locale.h"
+
 namespace
 {
 
@@ -26,6 +28,7 @@ protected:
 
 TEST_F(Analysis, GivesEachObjectItsNodeAndLabel)
 {
+    const CDecimalComma locale;
     EXPECT_EQ(Analyze(), 1);
     EXPECT_EQ(ReadText("map.dat"), "2\n"
                                    "               0                x \n"

@@ -1,7 +1,7 @@
 #include "PlugIns/DataBase/NIVRA/Redirector.h"
 
 #include "PlugIns/DataBase/NIVRA/CommandLines.h"
-#include "platform/classlib/Application.h"
+#include "tests/support/BusyHost.h"
 #include "tests/support/User.h"
 
 #include <fcntl.h>
@@ -24,28 +24,6 @@ std::string OutputOf(const std::string& arguments, const char* workDir = nullptr
     runner.Run();
     return output;
 }
-
-// A host whose pump does something.
-class CBusyHost : public CApplication
-{
-public:
-    explicit CBusyHost(std::function<void()> onMessage)
-        : CApplication("host"), m_onMessage(std::move(onMessage)),
-          m_timer(SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR, DWORD) {}))
-    {
-    }
-    ~CBusyHost() override { KillTimer(nullptr, m_timer); }
-
-    bool PumpMessage() override
-    {
-        m_onMessage();
-        return CApplication::PumpMessage();
-    }
-
-private:
-    std::function<void()> m_onMessage;
-    UINT_PTR m_timer;
-};
 
 TEST_F(Redirector, QuotedArgumentsArriveAsTheyWere)
 {

@@ -1,5 +1,6 @@
 #include "PlugIns/DataBase/NIVRA/Resource.h"
 #include "platform/classlib/Application.h"
+#include "platform/classlib/Dialog.h"
 #include "platform/classlib/Extension.h"
 #include "tests/PlugIns/DataBase/NIVRA/Workflow.h"
 
@@ -53,6 +54,16 @@ TEST_F(SetupDll, TheResourcesAreTheSameOnEverySystem)
     EXPECT_EQ(FindResourceInChain(240, IDD_NIVRA_SETUP).bytes.size(), 60u);
 }
 
+TEST_F(SetupDll, WhatADialogsHandlerThrowsReachesItsCaller)
+{
+    struct Throwing : CDialog
+    {
+        Throwing() : CDialog(IDD_NIVRA_SETUP, nullptr) {}
+        void OnOk() override { throw std::bad_alloc(); }
+    };
+    m_user.Press(IDOK).Attend([] { EXPECT_THROW(Throwing().DoModal(), std::bad_alloc); });
+}
+
 TEST_F(SetupDll, ANewFileFromTheDialogTrainsAMap)
 {
     const std::string programs = MakeBrowsableFolder();
@@ -94,6 +105,10 @@ TEST_F(SetupDll, ShowsWhatTheFileHolds)
     Open(sample).Press(IDOK);
     EXPECT_EQ(Call(), 1);
     EXPECT_EQ(ReadText("nivra.ini"), sample);
+
+    Open(sample).Press(IDC_BROWSE_PAK_DIR).CancelChooser().Press(IDC_COLLECT).Press(IDOK);
+    EXPECT_EQ(Call(), 1);
+    EXPECT_THAT(ReadText("nivra.ini"), AllOf(HasSubstr("SOM_PAK_DIR=som\n"), HasSubstr("NIVRA_COLLECT=0\n")));
 
     Open("[NIVRA_CONFIG]\nNIVRA_COLLECT=-2\nNIVRA_TOPOL=RECT\nNIVRA_NEIGH=gauss\nNIVRA_NODE_X=-3\nNIVRA_NODE_"
          "Y=1\n")

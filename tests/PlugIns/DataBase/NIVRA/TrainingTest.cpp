@@ -1,6 +1,7 @@
 #include "tests/PlugIns/DataBase/NIVRA/Workflow.h"
 
 #include "PlugIns/DataBase/NIVRA/Labels.h"
+#include "tests/support/BusyHost.h"
 #include "tests/support/Images.h"
 
 namespace
@@ -326,6 +327,22 @@ TEST_F(Training, OnlyASuccessReplacesTheMap)
     EXPECT_EQ(train("0.02", "map.bak"), 1);
     EXPECT_THAT(ReadText("map"), StartsWith("2 hexa 2 2 bubble\n"));
     EXPECT_EQ(ReadBytes("map.bak"), "the user's own");
+}
+
+TEST_F(Training, AnExceptionFromTheHostEndsTheProgramAndPutsTheMapBack)
+{
+    WriteBytes("map", "good");
+    WriteBytes("vsom.hang", "");
+    const CBusyHost host([] {
+        if (ReadText("calls") != "randinit vsom ")
+            return;
+        WriteBytes("map", "half trained");
+        throw 1;
+    });
+    EXPECT_EQ(Analyze(), 0);
+    EXPECT_EQ(m_user.GetBoxes(), Strings{ErrorBox("Unexpected error")});
+    EXPECT_EQ(ReadBytes("map"), "good");
+    EXPECT_TRUE(Eventually([] { return HasStandInEnded("vsom"); }));
 }
 
 TEST_F(Training, AMapServesOneRunAtATime)

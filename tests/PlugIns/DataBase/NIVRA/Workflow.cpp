@@ -2,11 +2,19 @@
 
 #include "tests/support/Images.h"
 
+#include <fstream>
+
 void InstallStandIns()
 {
     std::filesystem::create_directory("pak");
     for (const std::string name : {"randinit", "vsom", "qerror", "vcal", "visual"})
         std::filesystem::copy_file(TestFilePath("misbehave" PROGRAM_SUFFIX), "pak/" + name + PROGRAM_SUFFIX);
+}
+
+bool HasStandInEnded(const std::string& name)
+{
+    // No system lets a program's file be written while it runs.
+    return std::ofstream("pak/" + name + PROGRAM_SUFFIX, std::ios::app).is_open();
 }
 
 std::string ErrorBox(const std::string& text)

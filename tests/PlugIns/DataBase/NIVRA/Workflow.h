@@ -6,6 +6,7 @@
 
 /// Puts a stand-in for each map program into the folder "pak". See Misbehave.cpp for what they do.
 void InstallStandIns();
+bool HasStandInEnded(const std::string& name);
 
 /// "NIVRA error X2: " and the text.
 std::string ErrorBox(const std::string& text);

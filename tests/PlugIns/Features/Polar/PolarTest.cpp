@@ -103,6 +103,17 @@ TEST_F(Polar, EqualsTheReferenceAroundTheLargestCanvas)
     ExpectTheReferenceResult();
 }
 
+TEST_F(Polar, EqualsTheReferenceAtTheEdgesOfTheSource)
+{
+    m_collection.GetImages()->Add(RandomImage(10, 8, m_random));
+    for (const int first : {-1, 0, 5, 6}) // flush with an edge, and one pixel past it
+    {
+        AddSolidObject(MakeBox(first, first + 4, 2, 6));
+        AddSolidObject(MakeBox(2, 6, first, first + 4));
+    }
+    ExpectTheReferenceResult();
+}
+
 TEST_F(Polar, RaysTurnClockwiseFromTheLeftAndTheBackgroundContrasts)
 {
     // The running mean ends on the bottom right pixel: at 128 in the first square, at 127 in the second.

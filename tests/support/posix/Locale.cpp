@@ -1,0 +1,10 @@
+#include "tests/support/Locale.h"
+
+#include <cstdlib>
+
+void CDecimalComma::Select()
+{
+    setenv("LOCPATH", LOCALES_DIR, 1);
+    std::setlocale(LC_NUMERIC, "comma");
+    unsetenv("LOCPATH");
+}

@@ -1,0 +1,6 @@
+#include "tests/support/Locale.h"
+
+void CDecimalComma::Select()
+{
+    std::setlocale(LC_NUMERIC, "German");
+}
