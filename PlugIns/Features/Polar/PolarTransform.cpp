@@ -35,9 +35,19 @@ struct Layout
     explicit Layout(const CBoundingBox& box)
         : width(std::max<Coordinate>(Coordinate{box.x1} - box.x0 + 1, 0)),
           height(std::max<Coordinate>(Coordinate{box.y1} - box.y0 + 1, 0)),
-          side(std::max(width, height) + kMargin), centre(side / 2),
+          side(std::max(width, height) + kMargin), centre(side / 2), boxLeft((side - width) / 2),
+          boxTop((side - height) / 2),
           rows(static_cast<int>(std::min<Coordinate>(centre + 1, CPlane::kMaxSide)))
     {
+    }
+
+    // The rows that need sampling: beyond the box's farthest corner, and a pixel for rounding, all is
+    // background. Not so on a canvas that is cut off.
+    int SampledRows() const
+    {
+        if (side > CPlane::kMaxSide)
+            return rows;
+        return std::min(rows, static_cast<int>(std::hypot(centre - boxLeft, centre - boxTop)) + 2);
     }
 
     // The columns, and likewise the rows, that the rays reach and that exist. A canvas is an image,
@@ -45,7 +55,7 @@ struct Layout
     // rays end just outside, where they find the same background as on its edge.
     Range Reached() const
     {
-        const Range reach = {centre - (rows - 1), centre + rows};
+        const Range reach = {centre - (SampledRows() - 1), centre + SampledRows()};
         return side > CPlane::kMaxSide ? reach.Within(0, CPlane::kMaxSide) : reach;
     }
 
@@ -53,6 +63,8 @@ struct Layout
     Coordinate height;
     Coordinate side;
     Coordinate centre;
+    Coordinate boxLeft;
+    Coordinate boxTop;
     int rows; // of the polar image
 };
 
@@ -121,32 +133,54 @@ private:
     Range m_rows;
 };
 
-// Each pixel weighs as much as all before it, from black on, so the order is part of the result.
-std::uint16_t RunningMean(const CMaskedPlane& object)
+// What a value is known to lie between.
+struct Bounds
 {
-    unsigned mean = 0;
+    unsigned low;
+    unsigned high;
+};
+
+// Each pixel weighs as much as all before it, from black on, so the order is part of the result.
+// The last columns alone hem the mean in: run over them from both extremes, it ends between the two.
+Bounds RunningMean(const CMaskedPlane& object, Coordinate lastColumns)
+{
+    const Coordinate first = std::max<Coordinate>(object.Columns().end - lastColumns, 0);
+    Bounds mean = {0, first == 0 ? 0u : UINT16_MAX};
     object.Read([&](auto belongs, auto value) {
-        for (Coordinate x = 0; x < object.Columns().end; ++x)
+        for (Coordinate x = first; x < object.Columns().end; ++x)
             for (Coordinate y = 0; y < object.Rows().end; ++y)
-                mean = belongs(x, y) ? (mean + value(x, y)) / 2 : mean;
+                if (belongs(x, y))
+                    mean = {(mean.low + value(x, y)) / 2, (mean.high + value(x, y)) / 2};
     });
-    return static_cast<std::uint16_t>(mean);
+    return mean;
 }
 
 // The same in every channel.
-std::uint16_t ContrastingBackground(const CImage& source, const CPlane& mask, const CBoundingBox& box,
-                                    const Layout& layout)
+std::uint16_t BackgroundFor(CPixel mean, const CImage& source)
 {
-    const auto meanOf = [&](int plane) { return RunningMean({*source.GetPlane(plane), mask, box, layout}); };
-    CPixel mean;
-    mean.SetGrey(meanOf(0));
-    if (source.GetPlaneCount() > 1)
-        mean.Set(mean.c0, meanOf(1), meanOf(2), 0); // a fourth channel has no say in brightness
-
     mean -= source.GetMinValue();
     CPixel headroom = source.GetMaxValue();
     headroom -= mean;
     return (headroom < mean ? source.GetMinValue() : source.GetMaxValue()).c0;
+}
+
+// Goes further back only while the mean's bounds give different backgrounds.
+std::uint16_t ContrastingBackground(const CImage& source, const CPlane& mask, const CBoundingBox& box,
+                                    const Layout& layout)
+{
+    for (Coordinate lastColumns = 2;; lastColumns *= 8)
+    {
+        const auto meanOf = [&](int plane) {
+            return RunningMean({*source.GetPlane(plane), mask, box, layout}, lastColumns);
+        };
+        const bool isGrey = source.GetPlaneCount() == 1; // a fourth channel has no say in brightness
+        const Bounds red = meanOf(0);
+        const Bounds green = isGrey ? red : meanOf(1);
+        const Bounds blue = isGrey ? red : meanOf(2);
+        const std::uint16_t background = BackgroundFor(CPixel(red.low, green.low, blue.low, 0), source);
+        if (background == BackgroundFor(CPixel(red.high, green.high, blue.high, 0), source))
+            return background;
+    }
 }
 
 // Paints what the rays reach of the canvas whose centre pixel is `centre`.
@@ -166,17 +200,16 @@ void PaintCanvas(std::uint16_t* centre, Coordinate stride, const Layout& layout,
         fill({reached.begin, layout.centre + layout.rows}, 0);
     fill(reached, background);
 
-    const Coordinate offX = (layout.side - layout.width) / 2;
-    const Coordinate offY = (layout.side - layout.height) / 2;
-    const Range columns = object.Columns().Within(reached.begin - offX, reached.end - offX);
-    const Range rows = object.Rows().Within(reached.begin - offY, reached.end - offY);
+    const Range columns =
+        object.Columns().Within(reached.begin - layout.boxLeft, reached.end - layout.boxLeft);
+    const Range rows = object.Rows().Within(reached.begin - layout.boxTop, reached.end - layout.boxTop);
     object.Read([&](auto belongs, auto value) {
         for (Coordinate y = rows.begin; y < rows.end; ++y)
         {
             for (Coordinate x = columns.begin; x < columns.end; ++x)
             {
                 const std::uint16_t sample = value(x, y);
-                *pixelAt(x + offX, y + offY) = belongs(x, y) ? sample : background;
+                *pixelAt(x + layout.boxLeft, y + layout.boxTop) = belongs(x, y) ? sample : background;
             }
         }
     });
@@ -186,6 +219,7 @@ template <class Sample>
 void SampleCanvas(const std::uint16_t* __restrict canvas, const std::uint32_t* __restrict places, int count,
                   Sample* __restrict samples)
 {
+#pragma GCC unroll 8
     for (int i = 0; i < count; ++i)
         samples[i] = static_cast<Sample>(canvas[places[i]]);
 }
@@ -196,7 +230,7 @@ int CPolarTransform::RadiusFor(const CBoundingBox& box)
 {
     const Layout layout(box);
     const Range reached = layout.Reached();
-    return reached.begin < reached.end ? layout.rows - 1 : 0;
+    return reached.begin < reached.end ? layout.SampledRows() - 1 : 0;
 }
 
 CPolarTransform::CPolarTransform(int maxRadius)
@@ -233,12 +267,14 @@ std::optional<CImage> CPolarTransform::Apply(const CImage& source, const CPlane&
         return polar; // the centre lies so far out that no ray comes back to the canvas
 
     const std::uint16_t background = ContrastingBackground(source, mask, box, layout);
+    const int sampled = kRays * layout.SampledRows();
     std::uint16_t* centre = &m_canvas[m_canvas.size() / 2];
     for (int k = 0; k < source.GetPlaneCount(); ++k)
     {
         PaintCanvas(centre, m_stride, layout, {*source.GetPlane(k), mask, box, layout}, background);
         WithSamples(*polar.GetPlane(k), [&](auto* samples) {
-            SampleCanvas(m_canvas.data(), m_samplePlaces.data(), kRays * layout.rows, samples);
+            SampleCanvas(m_canvas.data(), m_samplePlaces.data(), sampled, samples);
+            std::fill(samples + sampled, samples + kRays * layout.rows, background);
         });
     }
     return polar;

@@ -15,7 +15,7 @@
 class CPolarTransform
 {
 public:
-    /// How far the rays of an object with this box reach.
+    /// How far the rays of an object with this box need to be followed.
     static int RadiusFor(const CBoundingBox& box);
 
     /// For objects whose RadiusFor() is at most `maxRadius`.

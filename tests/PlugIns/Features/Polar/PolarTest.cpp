@@ -114,6 +114,28 @@ TEST_F(Polar, EqualsTheReferenceAtTheEdgesOfTheSource)
     ExpectTheReferenceResult();
 }
 
+TEST_F(Polar, TheFirstColumnMayDecideTheBackground)
+{
+    // Among pixels of 128 the mean stays at 127 if it comes from below, and at 128 if from above.
+    Rows pixels(4, std::vector<int>(40, 128));
+    pixels[2][0] = pixels[3][0] = 255;
+    m_collection.GetImages()->Add(MakeGreyImage(pixels));
+    AddSolidObject(MakeBox(0, 39, 0, 1));
+    AddSolidObject(MakeBox(0, 39, 2, 3));
+    ExpectTheReferenceResult();
+    EXPECT_THAT(RowsOf(*Object(0).GetImage()).back(), Each(255));
+    EXPECT_THAT(RowsOf(*Object(1).GetImage()).back(), Each(0));
+}
+
+TEST_F(Polar, TheRaysReachTheVeryCornersOfTheBox)
+{
+    m_collection.GetImages()->Add(MakeGreyImage(Rows(20, std::vector<int>(20, 9))));
+    for (int right = 0; right < 20; ++right)
+        for (const int bottom : {right, right / 2})
+            AddSolidObject(MakeBox(0, right, 0, bottom));
+    ExpectTheReferenceResult();
+}
+
 TEST_F(Polar, RaysTurnClockwiseFromTheLeftAndTheBackgroundContrasts)
 {
     // The running mean ends on the bottom right pixel: at 128 in the first square, at 127 in the second.
