@@ -6,18 +6,23 @@
 
 namespace som
 {
+namespace
+{
+
+// The share of a node that does not move. With 0, the infinite fillers would turn into NaN.
+constexpr float kStays = NAN;
+
+} // namespace
 
 bool Vector::IsBlank() const
 {
     return std::all_of(components.begin(), components.end(), [](float value) { return std::isnan(value); });
 }
 
-double Grid::SquaredDistance(int node, int other) const
+double Grid::SquaredDistance(Cell cell, Cell other) const
 {
-    const int row = node / width;
-    const int otherRow = other / width;
-    const double dx = node % width - other % width + (isHexagonal ? 0.5 * (row % 2 - otherRow % 2) : 0);
-    const double dy = row - otherRow;
+    const double dx = cell.x - other.x + (isHexagonal ? 0.5 * (cell.y % 2 - other.y % 2) : 0);
+    const double dy = cell.y - other.y;
     // Squared, so that the six neighbours on a hexagonal grid come out at exactly 1.
     return dx * dx + (isHexagonal ? 0.75 : 1) * dy * dy;
 }
@@ -92,30 +97,59 @@ double CMap::Distance(int node, const Vector& vector) const
 
 void CMap::Train(const std::vector<Vector>& vectors, int steps, double rate, double radius)
 {
+    std::vector<float> shares(m_components.size() / m_dimension, kStays);
     for (int step = 0; step < steps; ++step)
     {
         const Vector& vector = vectors[step % vectors.size()];
         const double remaining = static_cast<double>(steps - step) / steps;
-        MoveNeighbours(FindWinner(vector).node, vector, rate * remaining, 1 + (radius - 1) * remaining);
+        ShareOut(FindWinner(vector).node, rate * remaining, 1 + (radius - 1) * remaining, shares.data());
+        for (int first = 0; first < m_grid.NodeCount(); first += kBlock)
+            MoveBlock(first, &shares[first], vector);
     }
 }
 
-void CMap::MoveNeighbours(int winner, const Vector& vector, double rate, double radius)
+// Gives each node the share of its way to the vector that it is to move.
+void CMap::ShareOut(int winner, double rate, double radius, float* shares) const
 {
-    for (int node = 0; node < m_grid.NodeCount(); ++node)
+    const Cell centre = {winner % m_grid.width, winner / m_grid.width};
+    for (int y = 0; y < m_grid.height; ++y, shares += m_grid.width)
     {
-        const double squared = m_grid.SquaredDistance(node, winner);
-        if (!m_grid.isGaussian && squared > radius * radius)
-            continue;
-        const bool fades = m_grid.isGaussian && node != winner; // the winner's would be 0 / 0 at radius 0
-        const auto share =
-            static_cast<float>(fades ? rate * std::exp(-squared / (2 * radius * radius)) : rate);
-
-        for (int index = 0; index < m_dimension; ++index)
+        const auto squared = [&](int x) { return m_grid.SquaredDistance({x, y}, centre); };
+        if (m_grid.isGaussian)
         {
-            if (const float value = vector.components[index]; !std::isnan(value))
-                Component(node, index) += share * (value - Component(node, index));
+            for (int x = 0; x < m_grid.width; ++x) // the winner's would be 0 / 0 at radius 0
+                shares[x] = static_cast<float>(
+                    squared(x) == 0 ? rate : rate * std::exp(-squared(x) / (2 * radius * radius)));
+            continue;
         }
+        // A bubble covers one run of the row, which lies around the winner's column.
+        std::fill_n(shares, m_grid.width, kStays);
+        for (int x = centre.x; x < m_grid.width && squared(x) <= radius * radius; ++x)
+            shares[x] = static_cast<float>(rate);
+        for (int x = centre.x - 1; x >= 0 && squared(x) <= radius * radius; --x)
+            shares[x] = static_cast<float>(rate);
+    }
+}
+
+void CMap::MoveBlock(int first, const float* __restrict shares, const Vector& vector)
+{
+    if (std::all_of(shares, shares + kBlock, [](float share) { return std::isnan(share); }))
+        return;
+    float* __restrict row = &m_components[Place(first, 0)];
+    for (const float value : vector.components)
+    {
+        if (!std::isnan(value))
+        {
+            // Two loops, since the compiler vectorises a choice but no arithmetic that hangs on one.
+            float moved[kBlock];
+#pragma GCC unroll 4
+            for (int i = 0; i < kBlock; ++i)
+                moved[i] = row[i] + shares[i] * (value - row[i]);
+#pragma GCC unroll 4
+            for (int i = 0; i < kBlock; ++i)
+                row[i] = std::isnan(shares[i]) ? row[i] : moved[i];
+        }
+        row += kBlock;
     }
 }
 

@@ -19,6 +19,12 @@ struct Vector
     bool IsBlank() const;
 };
 
+struct Cell
+{
+    int x;
+    int y;
+};
+
 struct Grid
 {
     int width = 1;
@@ -27,7 +33,7 @@ struct Grid
     bool isGaussian = false; ///< else a bubble
 
     int NodeCount() const { return width * height; }
-    double SquaredDistance(int node, int other) const;
+    double SquaredDistance(Cell cell, Cell other) const;
 };
 
 struct Winner
@@ -71,7 +77,8 @@ private:
         return (node / kBlock * m_dimension + index) * kBlock + node % kBlock;
     }
     double Distance(int node, const Vector& vector) const;
-    void MoveNeighbours(int winner, const Vector& vector, double rate, double radius);
+    void ShareOut(int winner, double rate, double radius, float* shares) const;
+    void MoveBlock(int first, const float* shares, const Vector& vector);
 
     int m_dimension;
     Grid m_grid;

@@ -69,6 +69,18 @@ TEST_F(Som, TrainingMovesTheWinnersNeighbours)
     }
 }
 
+TEST(SomMap, TrainingReachesEveryBlockAndSparesTheFillers)
+{
+    som::CMap map(1, {20, 1});
+    map.Component(0, 0) = -0.0f;
+    map.Component(16, 0) = 6;
+    map.Train({{{8}, ""}}, 1, 0.5, 1);
+    for (int node = 0; node < 20; ++node)
+        EXPECT_EQ(map.Component(node, 0), node == 16 ? 7 : node == 15 || node == 17 ? 4 : 0) << node;
+    EXPECT_TRUE(std::signbit(map.Component(0, 0)));
+    EXPECT_EQ(map.Component(20, 0), INFINITY);
+}
+
 TEST_F(Som, InitialisationStaysBetweenTheExtremes)
 {
     WriteBytes("data", "3\n-5 x x\n-3 7 x\n");
